@@ -1,0 +1,23 @@
+#include "calendar/run_time_errors.h"
+
+void raiseRunTimeError(RunTimeErrors& errors, int errorNumber, int statementNumber) {
+  if (errors.pending) return;  // the first error of a step is the one reported
+  errors.pending = true;
+  errors.errorNumber = errorNumber;
+  errors.statementNumber = statementNumber;
+}
+
+void endStep(RunTimeErrors& errors) {
+  if (!errors.pending) return;
+  const int errorNumber = errors.errorNumber;
+  const int statementNumber = errors.statementNumber;
+  errors.pending = false;
+  if (errors.report) errors.report(errorNumber, statementNumber);
+}
+
+std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors,
+                          int statementNumber) {
+  if (index >= 0 && index < size) return index;
+  raiseRunTimeError(errors, SubscriptOutOfRange, statementNumber);
+  return 0;
+}

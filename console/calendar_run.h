@@ -1,0 +1,32 @@
+#pragma once
+// Everything one run of the calendar keeps: single records that live from
+// start to end.
+
+#include <functional>
+#include <memory>
+#include <new>
+
+#include "calendar/calendar_request.h"
+#include "calendar/calendar_tables.h"
+#include "calendar/month_layout.h"
+#include "calendar/run_time_errors.h"
+#include "console/console.h"
+#include "console/text_screen.h"
+
+struct CalendarRun {
+  explicit CalendarRun(Console& runConsole) : console(runConsole) {}
+
+  Console& console;
+  TextScreen screen;
+  CalendarTables tables;
+  CalendarRequest request;
+  MonthLayout layout;
+  MonthGrid grid;
+  RunTimeErrors errors;
+
+  // Where the line input gets its two screen copies. Returns null when there
+  // is no memory; tests replace it to make an allocation fail.
+  std::function<std::unique_ptr<TextScreen>()> newScreenCopy = [] {
+    return std::unique_ptr<TextScreen>(new (std::nothrow) TextScreen);
+  };
+};

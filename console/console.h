@@ -1,0 +1,38 @@
+#pragma once
+// What the calendar needs of the platform: the window with its keyboard. The
+// calendar keeps the text screen itself and publishes it whole; the console
+// shows the latest published screen, collects keys and watches for a request
+// to stop. This is the only thing a window backend implements.
+
+#include "console/key.h"
+#include "console/text_screen.h"
+
+enum class MessageBoxButtons { YesNo, Ok };
+enum class MessageBoxAnswer { Yes, No, Ok };
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // The oldest waiting key, without waiting; kind None when there is none.
+  virtual Key takeKey() = 0;
+
+  // Set when the user closed the window or pressed Ctrl+Break.
+  virtual bool stopRequested() = 0;
+
+  // Shows this screen from now on. Called with a finished screen only.
+  virtual void publishScreen(const TextScreen& screen) = 0;
+
+  // The text cursor is shown only while an answer is typed.
+  virtual void showTextCursor(bool shown) = 0;
+
+  // A modal box owned by the window, without an icon; Yes is the default of
+  // Yes/No. Returns the button pressed; closing the box counts as No.
+  virtual MessageBoxAnswer showMessageBox(const char* title, const char* text,
+                                          MessageBoxButtons buttons) = 0;
+
+  virtual void sleepMilliseconds(int milliseconds) = 0;
+
+  // Ends the process with this exit status; the window closes with it.
+  [[noreturn]] virtual void endProcess(int status) = 0;
+};

@@ -1,0 +1,119 @@
+#include "console/read_answer.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/failure_reports.h"
+
+namespace {
+
+constexpr int PollMilliseconds = 10;
+constexpr int BellPauseMilliseconds = 250;
+constexpr std::size_t MaximumAnswerLength = 255;
+constexpr int TabWidth = 8;
+
+enum : unsigned char {
+  Bell = 7,
+  Backspace = 8,
+  Tab = 9,
+  LineFeed = 10,
+  VerticalTab = 11,
+  FormFeed = 12,
+  Enter = 13,
+  FileSeparator = 28,
+  UnitSeparator = 31,
+};
+
+bool isIgnoredCode(unsigned char code) {
+  return (code >= LineFeed && code <= FormFeed) || (code >= FileSeparator && code <= UnitSeparator);
+}
+
+// The characters typed so far. A fixed buffer: typing never needs memory.
+struct AnswerText {
+  std::array<char, MaximumAnswerLength> characters{};
+  std::size_t length = 0;
+  std::string_view view() const { return {characters.data(), length}; }
+};
+
+// Shows the answer as if only its remaining characters had been typed: the
+// screen of the moment the question started, with the answer written anew.
+// Composed on the hidden copy, so scrolling caused by a longer answer is undone
+// and the window never sees the screen without the answer.
+void redrawAnswer(CalendarRun& run, const TextScreen& snapshot, TextScreen& hidden,
+                  const AnswerText& answer) {
+  hidden = snapshot;
+  for (const char c : answer.view()) writeText(hidden, std::string_view(&c, 1), false, run.console);
+  run.screen = hidden;
+}
+
+}  // namespace
+
+bool answerIsLetter(std::string_view answer, char upperCase) {
+  const char lowerCase = static_cast<char>(upperCase - 'A' + 'a');
+  return answer.size() == 1 && (answer[0] == upperCase || answer[0] == lowerCase);
+}
+
+void pauseRun(CalendarRun& run, int milliseconds) {
+  run.console.publishScreen(run.screen);
+  run.console.sleepMilliseconds(milliseconds);
+}
+
+AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
+  AnswerValue value;
+
+  const std::unique_ptr<TextScreen> snapshot = run.newScreenCopy();
+  if (!snapshot) reportCriticalError(run, SnapshotFailure);
+  *snapshot = run.screen;
+  const std::unique_ptr<TextScreen> hidden = run.newScreenCopy();
+  if (!hidden) reportCriticalError(run, HiddenCopyFailure);
+
+  run.console.showTextCursor(true);
+  AnswerText answer;
+  int pendingBlanks = 0;  // blanks of a Tab not yet fed in
+  for (;;) {
+    Key key;
+    if (pendingBlanks > 0) {
+      --pendingBlanks;
+      key = oneCodeKey(' ');
+    } else {
+      pauseRun(run, PollMilliseconds);
+      key = run.console.takeKey();
+    }
+    if (run.console.stopRequested()) {
+      run.console.showTextCursor(false);
+      return value;
+    }
+    if (key.kind != KeyKind::OneCode) continue;  // nothing typed, or a key without a character
+
+    switch (key.code) {
+      case Enter:
+        writeText(run.screen, "", true, run.console);
+        run.console.showTextCursor(false);
+        return value;
+      case Backspace:
+        if (answer.length > 0) {
+          --answer.length;
+          redrawAnswer(run, *snapshot, *hidden, answer);
+          validateAnswer(answer.view(), kind, value);
+        }
+        break;
+      case Tab:
+        pendingBlanks = TabWidth - static_cast<int>(answer.length % TabWidth);
+        break;
+      case Bell:
+        // Its echo is a pause alone: it moves nothing, even a held cursor.
+        pauseRun(run, BellPauseMilliseconds);
+        break;
+      default:
+        if (isIgnoredCode(key.code) || answer.length == MaximumAnswerLength) break;
+        answer.characters[answer.length++] = static_cast<char>(key.code);
+        writeText(run.screen, answer.view().substr(answer.length - 1), false, run.console);
+        if (!validateAnswer(answer.view(), kind, value)) {
+          --answer.length;  // the keystroke leaves no trace
+          redrawAnswer(run, *snapshot, *hidden, answer);
+          validateAnswer(answer.view(), kind, value);
+        }
+        break;
+    }
+  }
+}

@@ -1,0 +1,84 @@
+#include "console/text_screen.h"
+
+#include "console/console.h"
+
+namespace {
+
+constexpr unsigned char Bell = 7;
+constexpr int BellPauseMilliseconds = 250;
+
+Cell& cellAt(TextScreen& screen, int row, int column) {
+  return screen.cells[row - 1][column - 1];
+}
+
+void blankRow(TextScreen& screen, int row) {
+  for (Cell& cell : screen.cells[row - 1]) cell = {' ', screen.textColour};
+}
+
+}  // namespace
+
+void lineEnd(TextScreen& screen) {
+  ++screen.cursorRow;
+  screen.cursorColumn = 1;
+  if (screen.cursorRow > screen.printBottom) {
+    for (int row = screen.printTop; row < screen.printBottom; ++row) {
+      screen.cells[row - 1] = screen.cells[row];
+    }
+    blankRow(screen, screen.printBottom);
+    screen.cursorRow = screen.printBottom;
+  }
+}
+
+void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Console& console) {
+  if (screen.cursorHeld && (!text.empty() || withLineEnd)) {
+    screen.cursorHeld = false;
+    if (!text.empty()) lineEnd(screen);
+  }
+  bool endedLine = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    endedLine = false;
+    if (code == Bell) {
+      console.sleepMilliseconds(BellPauseMilliseconds);
+      continue;
+    }
+    cellAt(screen, screen.cursorRow, screen.cursorColumn) = {code, screen.textColour};
+    ++screen.cursorColumn;
+    if (screen.cursorColumn > ScreenColumns) {
+      if (i + 1 == text.size() && !withLineEnd) {
+        screen.cursorColumn = ScreenColumns;
+        screen.cursorHeld = true;
+      } else {
+        lineEnd(screen);
+        endedLine = true;
+      }
+    }
+  }
+  if (withLineEnd && !endedLine) lineEnd(screen);
+}
+
+void writeItem(TextScreen& screen, std::string_view text, Console& console) {
+  const auto length = static_cast<int>(text.size());
+  if (!screen.cursorHeld && screen.cursorColumn != 1 &&
+      screen.cursorColumn + length - 1 > ScreenColumns) {
+    lineEnd(screen);
+  }
+  writeText(screen, text, false, console);
+}
+
+void clearScreen(TextScreen& screen) {
+  for (int row = 1; row <= ScreenRows; ++row) blankRow(screen, row);
+  screen.cursorRow = screen.printTop;
+  screen.cursorColumn = 1;
+  screen.cursorHeld = false;
+}
+
+std::string screenText(const TextScreen& screen) {
+  std::string text;
+  text.reserve(ScreenRows * (ScreenColumns + 1));
+  for (const auto& row : screen.cells) {
+    for (const Cell& cell : row) text.push_back(static_cast<char>(cell.character));
+    text.push_back('\n');
+  }
+  return text;
+}

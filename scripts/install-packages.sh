@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, only those that are missing.
+#   install-packages.sh run    what building and running the program needs
+#   install-packages.sh test   that, plus what every test, benchmark and fuzzer needs
+set -euo pipefail
+
+run_packages=(cmake g++ make pkg-config libsdl2-dev xfonts-base)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+               xvfb xdotool x11-utils xterm ncal python3)
+
+packages=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+    || missing+=("$package")
+done
+if ((${#missing[@]} == 0)); then exit 0; fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "missing packages: ${missing[*]} (run as root, or install them with apt-get)" >&2
+  exit 1
+fi
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,108 @@
+#include "window/key_translation.h"
+
+#include "window/text_input.h"
+
+namespace {
+
+bool isLetter(SDL_Keycode symbol) { return symbol >= SDLK_a && symbol <= SDLK_z; }
+
+// Keys that yield no character: the cursor block, the function keys, and the
+// keypad's cursor keys while NumLock is off (with NumLock on they type digits).
+bool isExtendedKey(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_HOME:
+    case SDLK_END:
+    case SDLK_INSERT:
+    case SDLK_DELETE:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_F1:
+    case SDLK_F2:
+    case SDLK_F3:
+    case SDLK_F4:
+    case SDLK_F5:
+    case SDLK_F6:
+    case SDLK_F7:
+    case SDLK_F8:
+    case SDLK_F9:
+    case SDLK_F10:
+    case SDLK_F11:
+    case SDLK_F12:
+      return true;
+    case SDLK_KP_0:
+    case SDLK_KP_1:
+    case SDLK_KP_2:
+    case SDLK_KP_3:
+    case SDLK_KP_4:
+    case SDLK_KP_5:
+    case SDLK_KP_6:
+    case SDLK_KP_7:
+    case SDLK_KP_8:
+    case SDLK_KP_9:
+    case SDLK_KP_PERIOD:
+      return (key.mod & KMOD_NUM) == 0;
+    default:
+      return false;
+  }
+}
+
+// The code of a key that stands for a control code rather than typed text.
+int controlCode(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return (key.mod & KMOD_SHIFT) != 0 ? -1 : 9;  // Shift+Tab is an extended key
+    case SDLK_ESCAPE:
+      return 27;
+    default:
+      break;
+  }
+  if (isLetter(key.sym) && (key.mod & KMOD_CTRL) != 0) return key.sym - SDLK_a + 1;
+  return -1;
+}
+
+}  // namespace
+
+KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& key) {
+  KeyboardInput input;
+  pressGaveKey_ = false;
+  // Without a window manager nobody turns these into a close request: the
+  // program does it itself. Any Alt counts for Alt+F4.
+  if ((key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
+      (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0)) {
+    input.stopRequested = true;
+    pressGaveKey_ = true;
+    return input;
+  }
+  // Only the left Alt key makes Alt+letter: on many layouts the right one is
+  // AltGr, which types characters such as @ that must stay text.
+  if (isLetter(key.sym) && (key.mod & KMOD_LALT) != 0) {
+    input.keys.push_back(extendedKey());
+  } else if (const int code = controlCode(key); code >= 0) {
+    input.keys.push_back(oneCodeKey(static_cast<unsigned char>(code)));
+  } else if (isExtendedKey(key) || (key.sym == SDLK_TAB)) {
+    input.keys.push_back(extendedKey());
+  } else {
+    return input;  // a text key, a modifier or a key the calendar has no use for
+  }
+  pressGaveKey_ = true;
+  return input;
+}
+
+KeyboardInput KeyTranslator::textTyped(std::string_view utf8) {
+  KeyboardInput input;
+  if (pressGaveKey_) {
+    pressGaveKey_ = false;
+    return input;
+  }
+  for (const unsigned char code : codesOfTypedText(utf8)) input.keys.push_back(oneCodeKey(code));
+  return input;
+}

@@ -1,0 +1,54 @@
+#include "window/text_input.h"
+
+#include <algorithm>
+
+#include "window/code_page_437.h"
+
+namespace {
+
+// The code showing this character, or -1. Code 0 shows no character, so
+// nothing types it.
+int codeOfCharacter(char32_t character) {
+  const auto found = std::find(codePage437Characters.begin() + 1, codePage437Characters.end(), character);
+  if (found == codePage437Characters.end()) return -1;
+  return static_cast<int>(found - codePage437Characters.begin());
+}
+
+// The length of the sequence that this lead byte opens, 0 when it opens none.
+int sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<unsigned char> codesOfTypedText(std::string_view utf8) {
+  std::vector<unsigned char> codes;
+  std::size_t position = 0;
+  while (position < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[position]);
+    const int length = sequenceLength(lead);
+    if (length == 0 || position + static_cast<std::size_t>(length) > utf8.size()) {
+      ++position;  // skip a stray byte and resynchronise on the next one
+      continue;
+    }
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    bool wellFormed = true;
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(utf8[position + static_cast<std::size_t>(i)]);
+      if ((next & 0xC0) != 0x80) wellFormed = false;
+      character = (character << 6) | (next & 0x3F);
+    }
+    if (!wellFormed) {
+      ++position;
+      continue;
+    }
+    position += static_cast<std::size_t>(length);
+    const int code = codeOfCharacter(character);
+    if (code >= 0) codes.push_back(static_cast<unsigned char>(code));
+  }
+  return codes;
+}

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Generates the window's compiled-in 8x16 font and its code page table.
+
+The program reads no files at run time, so the glyphs of all 256 character
+codes are compiled in. They come from Debian's console-setup-linux VGA 8x16
+console fonts: the union of /usr/share/consolefonts/*-VGA16.psf.gz covers
+every character of code page 437. A glyph is found by the first Unicode entry
+of its table row only (later entries are approximations that the fonts share
+out to look-alike characters). The small triangles of codes 16 and 17 are
+taken from the glyphs of U+25B6 and U+25C0, which the fonts draw in the
+classic shape. Code 0 has no character and is blank.
+
+Run it from anywhere; it rewrites window/font_8x16.cpp and
+window/code_page_437.cpp next to this script's parent directory:
+
+    python3 window/tools/make_font.py
+"""
+
+import glob
+import gzip
+import os
+import sys
+
+FONT_GLOB = "/usr/share/consolefonts/*-VGA16.psf.gz"
+GLYPH_HEIGHT = 16
+
+# Codes 1 to 31 and 127 show symbols, not control characters; the rest of the
+# upper half is what Python's cp437 codec says.
+LOW_SYMBOLS = "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+GLYPH_SUBSTITUTES = {"►": "▶", "◄": "◀"}
+
+NOTICE = """\
+// The glyphs come from the VGA 8x16 console fonts of Debian's
+// console-setup-linux package. Its notice: "All console fonts are public
+// domain by nature." The fonts were made from u_vga16.bdf, whose notice is:
+//
+// Copyright (c) 2000, 2001 by Dmitry Bolkhovityanov.  All Rights Reserved.
+//
+// Permission is hereby granted, free of charge, to any person obtaining a copy
+// of this software and associated documentation files (the "Software"), to deal
+// in the Software without restriction, including without limitation the rights
+// to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
+// copies of the Software, and to permit persons to whom the Software is fur-
+// nished to do so, subject to the following conditions:
+//
+// The above copyright notice and this permission notice shall be included in
+// all copies or substantial portions of the Software.
+//
+// THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+// IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FIT-
+// NESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT.  IN NO EVENT SHALL THE
+// XFREE86 PROJECT BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER
+// IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CON-
+// NECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
+//
+// Except as contained in this notice, the name of Dmitry Bolkhovityanov
+// shall not be used in advertising or otherwise to promote the sale, use
+// or other dealings in this Software without prior written authorization
+// from the Dmitry Bolkhovityanov.
+"""
+
+
+def code_page_437():
+    """The character that each code 0 to 255 shows; code 0 shows none."""
+    characters = ["\0"] + list(LOW_SYMBOLS)
+    characters += [chr(code) for code in range(32, 127)] + ["⌂"]
+    characters += [bytes([code]).decode("cp437") for code in range(128, 256)]
+    assert len(characters) == 256
+    return characters
+
+
+def read_psf1(path):
+    """Maps the first Unicode entry of each glyph of a PSF1 font to its bitmap."""
+    data = gzip.open(path).read()
+    if data[0:2] != b"\x36\x04":
+        sys.exit(f"{path}: not a PSF1 font")
+    mode, height = data[2], data[3]
+    if height != GLYPH_HEIGHT or not mode & 0x02:
+        sys.exit(f"{path}: not an 8x{GLYPH_HEIGHT} font with a Unicode table")
+    count = 512 if mode & 0x01 else 256
+    position = 4 + count * height
+    first_entries = {}
+    for glyph in range(count):
+        entries = []
+        while True:
+            value = int.from_bytes(data[position:position + 2], "little")
+            position += 2
+            if value == 0xFFFF:
+                break
+            entries.append(value)
+        # 0xFFFE opens a combining sequence, which is never a first entry we want.
+        if entries and entries[0] != 0xFFFE:
+            bitmap = data[4 + glyph * height:4 + (glyph + 1) * height]
+            first_entries.setdefault(chr(entries[0]), bitmap)
+    return first_entries
+
+
+def build_font(paths):
+    fonts = [read_psf1(path) for path in paths]
+    glyphs = []
+    for code, character in enumerate(code_page_437()):
+        if code == 0:
+            glyphs.append(bytes(GLYPH_HEIGHT))
+            continue
+        wanted = GLYPH_SUBSTITUTES.get(character, character)
+        bitmaps = {font[wanted] for font in fonts if wanted in font}
+        if not bitmaps:
+            sys.exit(f"no glyph for code {code} (U+{ord(wanted):04X})")
+        if len(bitmaps) > 1:
+            sys.exit(f"the fonts disagree on code {code} (U+{ord(wanted):04X})")
+        glyphs.append(bitmaps.pop())
+    return glyphs
+
+
+def glyph_source(glyphs):
+    lines = [
+        "// Generated by window/tools/make_font.py; edit that script, not this file.",
+        NOTICE,
+        '#include "window/font_8x16.h"',
+        "",
+        "// One row of 16 bytes per code, top line first, leftmost pixel in the",
+        "// high bit; the comment names the character the code shows.",
+        "const std::array<Glyph, 256> fontGlyphs = {{",
+    ]
+    characters = code_page_437()
+    for code, bitmap in enumerate(glyphs):
+        hex_bytes = ", ".join(f"0x{byte:02x}" for byte in bitmap)
+        lines.append(f"    {{{hex_bytes}}},  // {code:3d} U+{ord(characters[code]):04X}")
+    lines.append("}};")
+    return "\n".join(lines) + "\n"
+
+
+def code_page_source():
+    lines = [
+        "// Generated by window/tools/make_font.py; edit that script, not this file.",
+        "",
+        '#include "window/code_page_437.h"',
+        "",
+        "// The character each code shows on the screen; code 0 shows none.",
+        "const std::array<char32_t, 256> codePage437Characters = {",
+    ]
+    characters = code_page_437()
+    for first in range(0, 256, 8):
+        row = ", ".join(f"0x{ord(c):04X}" for c in characters[first:first + 8])
+        lines.append(f"    {row},")
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    paths = sorted(glob.glob(FONT_GLOB))
+    if not paths:
+        sys.exit(f"no fonts match {FONT_GLOB}: install console-setup-linux")
+    window_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with open(os.path.join(window_dir, "font_8x16.cpp"), "w", encoding="utf-8") as out:
+        out.write(glyph_source(build_font(paths)))
+    with open(os.path.join(window_dir, "code_page_437.cpp"), "w", encoding="utf-8") as out:
+        out.write(code_page_source())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,73 @@
+#pragma once
+// The console as the calendar sees it, and the hand-over between the calendar
+// thread and the main thread, which owns the window.
+//
+// The calendar thread calls the Console functions. The main thread feeds keys
+// and stop requests in and takes out what it has to do: draw a newly published
+// screen, show a message box, end the process. The two threads share nothing
+// but what this class guards with its mutex, plus the stop flag.
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/type_ahead_buffer.h"
+
+struct MessageBoxRequest {
+  std::string title;
+  std::string text;
+  MessageBoxButtons buttons = MessageBoxButtons::Ok;
+};
+
+// What the main thread has to do after a wake-up, in this order.
+struct ConsoleWork {
+  std::optional<int> endStatus;  // end the process with this status
+  bool displayChanged = false;   // the published screen or the cursor changed
+  std::optional<MessageBoxRequest> messageBox;
+};
+
+class WindowConsole final : public Console {
+ public:
+  // `wakeMainThread` is called on the calendar thread, without the lock held,
+  // whenever the main thread has new work; it must be safe to call from there.
+  explicit WindowConsole(std::function<void()> wakeMainThread);
+
+  // Console, for the calendar thread.
+  Key takeKey() override;
+  bool stopRequested() override;
+  void publishScreen(const TextScreen& screen) override;
+  void showTextCursor(bool shown) override;
+  MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) override;
+  void sleepMilliseconds(int milliseconds) override;
+  [[noreturn]] void endProcess(int status) override;
+
+  // For the main thread.
+  void enterKey(Key key);  // dropped when the type-ahead buffer is full
+  void requestStop();
+  // Takes the pending work; when the display changed, copies the screen and
+  // whether the cursor is shown into the arguments.
+  ConsoleWork takeWork(TextScreen& screen, bool& cursorShown);
+  void answerMessageBox(MessageBoxAnswer answer);
+
+ private:
+  // Called with the lock held; says whether the caller must wake the main thread.
+  bool needsWake();
+
+  std::function<void()> wakeMainThread_;
+  std::atomic<bool> stop_{false};
+
+  std::mutex mutex_;
+  std::condition_variable answered_;
+  TypeAheadBuffer typeAhead_;
+  TextScreen screen_;
+  bool cursorShown_ = false;
+  bool displayChanged_ = false;
+  bool wakePending_ = false;  // a wake-up was sent and its work not yet taken
+  std::optional<MessageBoxRequest> messageBox_;
+  std::optional<MessageBoxAnswer> messageBoxAnswer_;
+  std::optional<int> endStatus_;
+};
