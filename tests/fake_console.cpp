@@ -69,6 +69,7 @@ MessageBoxAnswer FakeConsole::showMessageBox(const char* title, const char* text
 
 void FakeConsole::sleepMilliseconds(int milliseconds) {
   clock += milliseconds;
+  if (onSleep) onSleep();
   if (script.empty()) {
     // Keys still waiting in the buffer are part of the script too.
     if (buffer.count > 0) return;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ class FakeConsole : public Console {
 
   // How many sleeps pass after the script is used up before ScriptExhausted.
   int sleepsAfterScript = 3;
+  // Called at every sleep, before its script item arrives.
+  std::function<void()> onSleep;
 
   // What the window shows now.
   const TextScreen& shown() const { return shownScreen; }

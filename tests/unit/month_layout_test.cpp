@@ -8,19 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "month_transcript.h"
 
-// An independent integer Julian Day Number of a date (year >= -4712): the
-// classic day-count formulas with whole-number arithmetic.
-std::int64_t julianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day,
-                             CalendarSystem system) {
-  const std::int64_t a = (14 - month) / 12;
-  const std::int64_t y = year + 4800 - a;  // positive for every year tested
-  const std::int64_t m = month + 12 * a - 3;
-  const std::int64_t days = day + (153 * m + 2) / 5 + 365 * y + y / 4;
-  if (system == CalendarSystem::Julian) return days - 32083;
-  return days - y / 100 + y / 400 - 32045;
-}
+namespace {
 
 struct Layout {
   CalendarTables tables;
@@ -63,9 +53,9 @@ TEST(MonthLayout, AgreesWithTheProlepticCalendarOverTheWholeExactRange) {
   for (const CalendarSystem system : {CalendarSystem::Gregorian, CalendarSystem::Julian}) {
     for (int year = -4712; year <= 41220; ++year) {
       for (int month = 1; month <= 12; ++month) {
-        const std::int64_t first = julianDayNumber(year, month, 1, system);
-        const std::int64_t next = month == 12 ? julianDayNumber(year + 1, 1, 1, system)
-                                              : julianDayNumber(year, month + 1, 1, system);
+        const std::int64_t first = julianDay(year, month, 1, system);
+        const std::int64_t next = month == 12 ? julianDay(year + 1, 1, 1, system)
+                                              : julianDay(year, month + 1, 1, system);
         const auto weekday = static_cast<int>(first % 7);  // 0 is Monday
         const auto length = static_cast<int>(next - first);
         l.show(static_cast<float>(year), static_cast<float>(month), system);
@@ -89,10 +79,10 @@ TEST(MonthLayout, KeepsTheFloatRoundingBeyondTheExactRange) {
   Layout l;
   l.show(41221, 12, CalendarSystem::Gregorian);  // still exact
   EXPECT_EQ(l.layout.LeadingBlanks,
-            static_cast<float>(julianDayNumber(41221, 12, 1, CalendarSystem::Gregorian) % 7));
+            static_cast<float>(julianDay(41221, 12, 1, CalendarSystem::Gregorian) % 7));
   l.show(41222, 6, CalendarSystem::Gregorian);
   EXPECT_EQ(l.layout.DayZeroNumber, 16777236.0f);  // exactly 16777237
-  EXPECT_EQ(julianDayNumber(41222, 6, 1, CalendarSystem::Gregorian) % 7, 2);  // a Wednesday
+  EXPECT_EQ(julianDay(41222, 6, 1, CalendarSystem::Gregorian) % 7, 2);  // a Wednesday
   EXPECT_EQ(l.layout.LeadingBlanks, 1.0f);  // shown on a Tuesday
   l.show(41221, 9, CalendarSystem::Julian);
   EXPECT_EQ(l.layout.DayZeroNumber, 16777272.0f);  // exactly 16777271
