@@ -147,18 +147,17 @@ int compareLeadingDigits(const DecimalReading& reading, const char* limitDigits)
   return 0;
 }
 
-// The nearest float to the longest beginning of `text` that forms a number;
+// The nearest float to the longest beginning of `text` that forms a number,
+// which leaves out an exponent letter or sign still waiting for its digits.
 // `text` has the form of a decimal number. A text without digits gives 0, and
 // so does every spelling of zero, the minus sign included.
 float nearestFloat(std::string_view text) {
-  if (!text.empty() && (text.back() == '-' || text.back() == '+')) text.remove_suffix(1);
-  if (!text.empty() && isExponentLetter(text.back())) text.remove_suffix(1);
-
-  // The limits keep every decimal number far shorter than an answer can be;
-  // anything longer is no number that reaches this point.
+  // Within the limits a decimal number stays under a hundred characters, so
+  // the buffer always holds it; a longer text is out of range anyway.
   std::array<char, 256> buffer{};
   if (text.size() >= buffer.size()) return std::numeric_limits<float>::infinity();
   text.copy(buffer.data(), text.size());
+  // strtof reads the point by the "C" locale, which the program never changes.
   const float value = std::strtof(buffer.data(), nullptr);
   return value == 0.0f ? 0.0f : value;
 }
