@@ -23,6 +23,7 @@ struct CalendarRun {
   MonthLayout layout;
   MonthGrid grid;
   RunTimeErrors errors;
+  TextScreen publishedScreen;  // what the console was last given to show
 
   // Where the line input gets its two screen copies. Returns null when there
   // is no memory; tests replace it to make an allocation fail.

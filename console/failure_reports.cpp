@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/read_answer.h"
+
 namespace {
 
 constexpr const char* runTimeErrorMessage(int errorNumber) {
@@ -29,7 +31,7 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
   std::snprintf(title, sizeof title, "%s%u", "Unhandled Error #", static_cast<unsigned>(errorNumber));
   std::snprintf(text, sizeof text, "Line: %u (in %s)\n%s%s", static_cast<unsigned>(statementNumber),
                 "main module", runTimeErrorMessage(errorNumber), "\nContinue?");
-  run.console.publishScreen(run.screen);
+  publishScreen(run);
   if (run.console.showMessageBox(title, text, MessageBoxButtons::YesNo) != MessageBoxAnswer::Yes) {
     stopProgram(run);
   }
@@ -38,7 +40,7 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
 void reportCriticalError(CalendarRun& run, int failureNumber) {
   char title[64];
   std::snprintf(title, sizeof title, "Critical Error #%d", failureNumber);
-  run.console.publishScreen(run.screen);
+  publishScreen(run);
   run.console.showMessageBox(title, "Out of memory", MessageBoxButtons::Ok);
   endRun(run, 0);
 }

@@ -53,8 +53,14 @@ bool answerIsLetter(std::string_view answer, char upperCase) {
   return answer.size() == 1 && (answer[0] == upperCase || answer[0] == lowerCase);
 }
 
-void pauseRun(CalendarRun& run, int milliseconds) {
+void publishScreen(CalendarRun& run) {
+  if (run.screen == run.publishedScreen) return;
+  run.publishedScreen = run.screen;
   run.console.publishScreen(run.screen);
+}
+
+void pauseRun(CalendarRun& run, int milliseconds) {
+  publishScreen(run);
   run.console.sleepMilliseconds(milliseconds);
 }
 

@@ -14,6 +14,10 @@ AnswerValue readAnswer(CalendarRun& run, AnswerKind kind);
 // same length, same byte, no blanks around it.
 bool answerIsLetter(std::string_view answer, char upperCase);
 
-// Publishes the run's screen and sleeps; every wait of the calendar goes
-// through here, so the window always shows what was written before it.
+// Hands the run's screen to the console when it changed since it was last
+// handed over. Called before every wait, so the window shows all that was
+// written before it and never a screen in the middle of a step.
+void publishScreen(CalendarRun& run);
+
+// Publishes the screen and sleeps; every pause of the calendar goes through here.
 void pauseRun(CalendarRun& run, int milliseconds);

@@ -52,6 +52,7 @@ void runCalendar(CalendarRun& run) {
   };
   clearScreen(run.screen);
   run.console.showTextCursor(false);
+  run.publishedScreen = run.screen;
   run.console.publishScreen(run.screen);
 
   DialogueStep step = DialogueStep::AskRequest;

@@ -186,6 +186,18 @@ TEST(ReadAnswer, EditingLeavesTheScreenOfTheRemainingAnswer) {
   }
 }
 
+TEST(ReadAnswer, WaitingPublishesTheScreenOnlyWhenItChanged) {
+  FakeConsole console;
+  CalendarRun run(console);
+  clearScreen(run.screen);
+  writeText(run.screen, "year? ", false, console);
+  console.idle(50).type("1").idle(50).type("x").idle(50);
+  EXPECT_THROW(readAnswer(run, AnswerKind::Number), ScriptExhausted);
+  // The prompt, then the echo of 1; the refused x leaves the screen as it was.
+  EXPECT_EQ(console.publishCount(), 2);
+  EXPECT_EQ(console.shownText(), screenWith({{1, "year? 1"}}));
+}
+
 TEST(ReadAnswer, StopRequestReturnsAtOnceWithoutALineEnd) {
   FakeConsole console;
   CalendarRun run(console);
