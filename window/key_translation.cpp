@@ -73,34 +73,35 @@ int controlCode(const SDL_Keysym& key) {
 
 KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& key) {
   KeyboardInput input;
-  pressGaveKey_ = false;
+  dropTextOfThisPress_ = false;
   // Without a window manager nobody turns these into a close request: the
   // program does it itself. Any Alt counts for Alt+F4.
   if ((key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
       (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0)) {
     input.stopRequested = true;
-    pressGaveKey_ = true;
     return input;
   }
   // Only the left Alt key makes Alt+letter: on many layouts the right one is
   // AltGr, which types characters such as @ that must stay text.
   if (isLetter(key.sym) && (key.mod & KMOD_LALT) != 0) {
     input.keys.push_back(extendedKey());
+    dropTextOfThisPress_ = true;
   } else if (const int code = controlCode(key); code >= 0) {
     input.keys.push_back(oneCodeKey(static_cast<unsigned char>(code)));
-  } else if (isExtendedKey(key) || (key.sym == SDLK_TAB)) {
+    dropTextOfThisPress_ = isLetter(key.sym);
+  } else if (isExtendedKey(key) || key.sym == SDLK_TAB) {
     input.keys.push_back(extendedKey());
-  } else {
-    return input;  // a text key, a modifier or a key the calendar has no use for
   }
-  pressGaveKey_ = true;
+  // Anything else is a text key, a modifier or a key the calendar has no use for.
   return input;
 }
 
+void KeyTranslator::keyReleased() { dropTextOfThisPress_ = false; }
+
 KeyboardInput KeyTranslator::textTyped(std::string_view utf8) {
   KeyboardInput input;
-  if (pressGaveKey_) {
-    pressGaveKey_ = false;
+  if (dropTextOfThisPress_) {
+    dropTextOfThisPress_ = false;
     return input;
   }
   for (const unsigned char code : codesOfTypedText(utf8)) input.keys.push_back(oneCodeKey(code));

@@ -19,13 +19,15 @@ class KeyTranslator {
   // A key press (or its auto-repeat). Keys that type text give nothing here;
   // their characters arrive through textTyped.
   KeyboardInput keyPressed(const SDL_Keysym& key);
+  void keyReleased();
 
-  // The text that the window system made of the last key press.
+  // Text typed: usually made of the key press just before it, but a key that
+  // SDL has no code for brings its text without any press event.
   KeyboardInput textTyped(std::string_view utf8);
 
  private:
-  // Set when the last press already gave its key (Alt+letter, Ctrl+letter,
-  // Enter, ...): a text event that the same press brings along, such as the
-  // plain letter of Alt+letter, must not add a second key.
-  bool pressGaveKey_ = false;
+  // Set by an Alt+letter or Ctrl+letter press, which is a key of its own: the
+  // window system may still deliver the plain letter as text right after the
+  // press, before any other key event, and that must not add a second key.
+  bool dropTextOfThisPress_ = false;
 };

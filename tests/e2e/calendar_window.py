@@ -1,0 +1,149 @@
+"""Drives the real program in a private Xvfb: starts it, types with XTEST
+(xdotool), reads its screen back from window captures, and watches it end."""
+
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+from screen_decoder import Font, decode
+from x_server import XServer
+
+PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
+X_PROBE = os.environ.get("CALENDAR_X_PROBE", "x_probe")
+FONT = Font(os.environ.get("CALENDAR_FONT_SOURCE",
+                           os.path.join(os.path.dirname(__file__), "../../window/font_8x16.cpp")))
+
+TITLE = "Untitled"
+# Bounds on waiting for something that should happen, so that a fault fails
+# the test instead of hanging it. They are generous: nothing is timed.
+WAIT_SECONDS = 30
+POLL_SECONDS = 0.05
+# A blink phase of the cursor is well under this; a cursor that stays dark
+# over this long and several captures is taken as hidden.
+CURSOR_HIDDEN_SECONDS = 0.8
+ANY_CURSOR = "any"
+
+
+def pad(rows):
+    """25 rows of exactly 80 characters."""
+    rows = list(rows) + [""] * (25 - len(rows))
+    assert len(rows) == 25 and all(len(row) <= 80 for row in rows), rows
+    return [row.ljust(80) for row in rows]
+
+
+class CalendarWindow:
+    """One run of the program on `x`."""
+
+    def __init__(self, x: XServer, env=None):
+        self.x = x
+        self.window = None
+        # The program's own connection to Xvfb can fail like any other; a run
+        # that ends with status 1 before any window appeared is started again.
+        # Output goes to a file, not a pipe: a message box runs in a child
+        # process that inherits the program's output.
+        for _ in range(3):
+            self.output_file = tempfile.TemporaryFile()
+            self.process = subprocess.Popen([PROGRAM], env=env or x.env, stdin=subprocess.DEVNULL,
+                                            stdout=self.output_file, stderr=self.output_file,
+                                            start_new_session=True)
+            self.window = self._wait_for_window()
+            if self.window is not None or self.process.returncode != 1:
+                break
+            self.output_file.close()
+        if self.window is None:
+            raise AssertionError(f"no window; the program ended with status {self.process.returncode}")
+        self.focus(self.window)
+
+    def _wait_for_window(self):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            # This run's window: another run's may still be closing.
+            found = self.x.tool("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", f"^{TITLE}$", ok_codes=(0, 1)).stdout.split()
+            if found:
+                return found[0].decode()
+            if self.process.poll() is not None:
+                return None
+            time.sleep(POLL_SECONDS)
+        self.kill()
+        raise AssertionError("the window did not appear")
+
+    # --- input -------------------------------------------------------------
+
+    def focus(self, window):
+        """Without a window manager no window gets the keyboard by itself."""
+        self.x.tool("xdotool", "windowfocus", "--sync", window)
+
+    def keys(self, *keys):
+        """Presses these keys (X key names, such as 2, g, Return, ctrl+a) in
+        one quick burst, as fast typing would."""
+        self.x.tool("xdotool", "key", "--delay", "15", *keys)
+
+    def type_text(self, text):
+        """Types characters that need no key name, such as é, through
+        xdotool's temporary key mapping."""
+        self.x.tool("xdotool", "type", "--delay", "15", text)
+
+    def close_button(self):
+        self.x.tool(X_PROBE, "close", self.window)
+
+    # --- output ------------------------------------------------------------
+
+    def capture(self, covered=frozenset()):
+        dump = self.x.tool("xwd", "-id", self.window, "-silent").stdout
+        return decode(dump, FONT, covered)
+
+    def wait_for_screen(self, rows, cursor=ANY_CURSOR, covered=frozenset()):
+        """Waits until the window shows exactly these 25 rows (cells under
+        `covered` excepted). cursor: (row, column) where the blinking cursor
+        must be seen, None when it must stay hidden, or ANY_CURSOR."""
+        expected = pad(rows)
+        for row, column in covered:
+            expected[row - 1] = expected[row - 1][:column - 1] + "\ufffd" + expected[row - 1][column:]
+        deadline = time.monotonic() + WAIT_SECONDS
+        screen = None
+        while time.monotonic() < deadline:
+            screen = self.capture(covered)
+            if screen.lines == expected:
+                if cursor == ANY_CURSOR or (cursor is not None and screen.cursor == cursor):
+                    return screen
+                if cursor is None and self._cursor_stays_hidden(expected, covered):
+                    return screen
+            time.sleep(POLL_SECONDS)
+        shown = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(screen.lines))
+        wanted = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(expected))
+        raise AssertionError(f"the window shows (cursor at {screen.cursor}):\n{shown}\n"
+                             f"expected (cursor {cursor}):\n{wanted}")
+
+    def _cursor_stays_hidden(self, expected, covered):
+        start = time.monotonic()
+        captures = 0
+        while captures < 4 or time.monotonic() - start < CURSOR_HIDDEN_SECONDS:
+            screen = self.capture(covered)
+            if screen.lines != expected or screen.cursor is not None:
+                return False
+            captures += 1
+        return True
+
+    # --- the end -----------------------------------------------------------
+
+    def wait_for_exit(self):
+        """The exit status, once the process has ended and its window is gone."""
+        try:
+            self.process.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise AssertionError("the program did not end")
+        self.output_file.seek(0)
+        self.output = self.output_file.read()
+        self.output_file.close()
+        return self.process.returncode
+
+    def kill(self):
+        """Ends the program and a message box child it may have left."""
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        self.output_file.close()

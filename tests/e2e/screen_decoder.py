@@ -1,0 +1,122 @@
+"""Reads the calendar's text screen back out of a window capture.
+
+The capture is an xwd dump at depth 24, which is pixel-exact. Each 8x16 cell
+must consist of the two colours light grey and black only; its pixels form a
+bitmap that is looked up in the program's own compiled-in font table. A cell
+whose two bottom lines are lit and whose other lines match a glyph is the
+blinking cursor over that glyph.
+"""
+
+import re
+import struct
+import sys
+from array import array
+
+COLUMNS, ROWS = 80, 25
+CELL_WIDTH, CELL_HEIGHT = 8, 16
+LIGHT_GREY, BLACK = 0xAAAAAA, 0x000000
+CURSOR_LINES = 2  # the underline covers the cell's two bottom lines
+UNKNOWN = "\ufffd"  # a cell that matches no glyph
+
+_GLYPH_LINE = re.compile(
+    r"\{((?:0x[0-9a-f]{2}, ){15}0x[0-9a-f]{2})\},\s*//\s*(\d+) U\+([0-9A-F]{4,6})")
+
+
+def _preference(code):
+    """Several codes share a glyph (0, 32 and 255 are all blank): the printable
+    ASCII code wins, then the rest in code order."""
+    return (0 if 32 <= code < 127 else 1, code)
+
+
+class Font:
+    """The glyph table of window/font_8x16.cpp and the character of each code."""
+
+    def __init__(self, source_path):
+        with open(source_path, encoding="utf-8") as source:
+            found = _GLYPH_LINE.findall(source.read())
+        if len(found) != 256:
+            raise ValueError(f"{source_path}: {len(found)} glyphs, expected 256")
+        self.characters = {}
+        self.by_bitmap = {}
+        self.by_top_lines = {}
+        for hex_bytes, code_text, codepoint in sorted(found, key=lambda f: _preference(int(f[1]))):
+            code = int(code_text)
+            bitmap = bytes(int(b, 16) for b in hex_bytes.split(", "))
+            self.characters[code] = " " if code == 0 else chr(int(codepoint, 16))
+            self.by_bitmap.setdefault(bitmap, code)
+            self.by_top_lines.setdefault(bitmap[:CELL_HEIGHT - CURSOR_LINES], code)
+
+
+class Screen:
+    """25 lines of 80 characters, and where the cursor was seen (row, column
+    from 1), or None. Cells marked covered read as None in `cells`."""
+
+    def __init__(self, cells, cursor):
+        self.cells = cells
+        self.cursor = cursor
+
+    @property
+    def lines(self):
+        return ["".join(UNKNOWN if c is None else c for c in row) for row in self.cells]
+
+    def text(self):
+        return "\n".join(self.lines)
+
+
+def read_xwd(data):
+    """(width, height, pixels as 0xRRGGBB in rows) of an xwd dump. xwd writes
+    32 bits per pixel, or 24 when other windows with their own colormaps
+    overlap the one captured."""
+    header = struct.unpack(">25I", data[:100])
+    (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel,
+     bytes_per_line, _, red_mask, green_mask, blue_mask, _, _, colour_count) = header[:20]
+    if depth != 24 or bits_per_pixel not in (24, 32) or (red_mask, green_mask, blue_mask) != (0xFF0000, 0xFF00, 0xFF):
+        raise ValueError(f"capture is depth {depth}, {bits_per_pixel} bits per pixel: need a 24-bit TrueColor screen")
+    start = header_size + colour_count * 12
+    image = data[start:start + bytes_per_line * height]
+    order = "little" if byte_order == 0 else "big"
+    if bits_per_pixel == 24:
+        return width, height, [
+            [int.from_bytes(image[y * bytes_per_line + 3 * x:y * bytes_per_line + 3 * x + 3], order)
+             for x in range(width)] for y in range(height)]
+    pixels = array("I")
+    pixels.frombytes(image)
+    if order != sys.byteorder:
+        pixels.byteswap()
+    stride = bytes_per_line // 4
+    return width, height, [pixels[y * stride:y * stride + width] for y in range(height)]
+
+
+def decode(xwd_data, font, covered=frozenset()):
+    """Decodes a capture of the 640x400 window; `covered` holds (row, column)
+    cells that another window lies over, which are not read."""
+    width, height, rows = read_xwd(xwd_data)
+    if (width, height) != (COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT):
+        raise ValueError(f"window is {width}x{height}, expected 640x400")
+    cells = []
+    cursor = None
+    for row in range(ROWS):
+        line = []
+        for column in range(COLUMNS):
+            if (row + 1, column + 1) in covered:
+                line.append(None)
+                continue
+            bitmap = bytearray()
+            two_colours = True
+            for y in range(row * CELL_HEIGHT, (row + 1) * CELL_HEIGHT):
+                pixels = rows[y][column * CELL_WIDTH:(column + 1) * CELL_WIDTH]
+                bits = 0
+                for pixel in pixels:
+                    pixel &= 0xFFFFFF
+                    bits = (bits << 1) | (pixel == LIGHT_GREY)
+                    two_colours = two_colours and pixel in (LIGHT_GREY, BLACK)
+                bitmap.append(bits)
+            bitmap = bytes(bitmap)
+            code = font.by_bitmap.get(bitmap) if two_colours else None
+            if code is None and two_colours and bitmap[-CURSOR_LINES:] == b"\xff" * CURSOR_LINES:
+                code = font.by_top_lines.get(bitmap[:-CURSOR_LINES])
+                if code is not None:
+                    cursor = (row + 1, column + 1)
+            line.append(UNKNOWN if code is None else font.characters[code])
+        cells.append(line)
+    return Screen(cells, cursor)

@@ -1,0 +1,210 @@
+"""End-to-end tests of the program in its window, under a private Xvfb.
+
+Every check reads the whole text screen back from the window's pixels and
+compares all 25 rows; keys go in through XTEST as a user would type them.
+"""
+
+import subprocess
+import time
+import unittest
+
+from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS
+from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION,
+                              gregorian_month, print_area, questions)
+from x_server import XServer
+
+
+def answer(text):
+    """The keys that type this answer, letters and digits only, and Enter."""
+    return list(text) + ["Return"]
+
+
+def first_month(year, month, typed=""):
+    """The screen rows after the first request, with `typed` typed at the
+    navigation question."""
+    return questions(str(year), str(month), "g") + gregorian_month(year, month) + [NAVIGATION_QUESTION + typed]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.x = XServer()
+        self.addCleanup(self.x.close)
+
+    def start(self, env=None):
+        program = CalendarWindow(self.x, env)
+        self.addCleanup(program.kill)
+        return program
+
+    def assertEndsWithStatus0AndClosesItsWindow(self, program):
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertEqual(program.output, b"", "the program writes nothing but its screen")
+        self.assertNotIn("Untitled", self.x.top_level_windows())
+
+    def ask_first_month(self, program, year, month):
+        # One burst: keys typed before a question is asked wait their turn.
+        program.keys(*answer(str(year)), *answer(str(month)), *answer("g"))
+        program.wait_for_screen(first_month(year, month), cursor=(14, len(NAVIGATION_QUESTION) + 1))
+
+
+class Dialogue(WindowTest):
+    def test_first_month(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        self.ask_first_month(program, 2024, 11)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_refused_key_and_backspace(self):
+        program = self.start()
+        program.keys("2", "0", "x", "2")
+        program.wait_for_screen(["year? 202"], cursor=(1, 10))
+        program.keys("BackSpace")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9))
+        program.keys(*answer("25"))
+        program.wait_for_screen(["year? 2025", "month(1-12)? "], cursor=(2, 14))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_next_and_previous_across_a_year_end(self):
+        program = self.start()
+        self.ask_first_month(program, 2024, 12)
+        transcript = first_month(2024, 12, "N") + gregorian_month(2025, 1) + [NAVIGATION_QUESTION]
+        program.keys(*answer("N"))
+        program.wait_for_screen(print_area(transcript), cursor=(24, 51))
+        transcript[-1] += "p"
+        transcript += gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
+        program.keys(*answer("p"))
+        program.wait_for_screen(print_area(transcript), cursor=(24, 51))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_different_asks_the_three_questions_again_below(self):
+        program = self.start()
+        self.ask_first_month(program, 2024, 11)
+        program.keys(*answer("D"))
+        program.wait_for_screen(first_month(2024, 11, "D") + [YEAR_QUESTION], cursor=(15, 7))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_typed_text_becomes_code_page_437_and_other_keys_add_nothing(self):
+        # Keys of their own for é, € and ½, as a national keyboard map has.
+        # SDL knows no code for such keys, so their text comes without a key
+        # press event, right after the extended keys below.
+        self.x.tool(X_PROBE, "map-keys", "eacute", "EuroSign", "onehalf")
+        program = self.start()
+        self.ask_first_month(program, 2024, 11)
+        # Ctrl+A is code 1 and Esc code 27, shown as ☺ and ←. Alt+X, F1 and
+        # Home are extended keys, which add nothing to an answer: above all,
+        # Alt+X must not type an x. é and ½ have codes; € has none.
+        program.keys("ctrl+a", "alt+x", "Escape", "F1", "Home")
+        program.type_text("é€½")
+        program.wait_for_screen(first_month(2024, 11, "☺←é½"), cursor=(14, 55))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_closing_prompt_and_a_key_end_with_status_0(self):
+        program = self.start()
+        self.ask_first_month(program, 2024, 11)
+        program.keys(*answer("q"))
+        rows = first_month(2024, 11, "q") + [""] * 10 + [CLOSING_PROMPT]
+        program.wait_for_screen(rows, cursor=None)
+        program.keys("Left")  # an extended key counts as a key here
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class StopRequests(WindowTest):
+    def test_a_stop_request_while_a_question_waits_ends_the_run_at_once(self):
+        ways = {
+            "close button": lambda program: program.close_button(),
+            "Alt+F4": lambda program: program.keys("alt+F4"),
+            "Ctrl+Break": lambda program: program.keys("ctrl+Pause"),
+        }
+        for name, stop in ways.items():
+            with self.subTest(name):
+                program = self.start()
+                program.keys(*answer("2024"))
+                program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+                stop(program)
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_losing_the_display_ends_the_run(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        self.x.close()
+        self.assertEqual(program.wait_for_exit(), 0)
+
+
+class ErrorReport(WindowTest):
+    def find_box(self, title, lines):
+        """Waits for the box with this title to show these lines of text."""
+        for _ in range(int(WAIT_SECONDS / 0.1)):
+            box = self.x.top_level_windows().get(title)
+            if box is not None:
+                shown = self.x.tool(X_PROBE, "find-text", box, *lines, ok_codes=(0, 1))
+                if shown.returncode == 0:
+                    return box
+            time.sleep(0.1)
+        self.fail(f"no box {title!r} showing {lines}: {self.x.top_level_windows()}")
+
+    def covered_cells(self, program, box):
+        """The cells of the calendar window that the box lies over."""
+        wx, wy, _, _ = self.x.geometry(program.window)
+        bx, by, bw, bh = self.x.geometry(box)
+        return frozenset((row, column) for row in range(1, 26) for column in range(1, 81)
+                         if bx < wx + column * 8 and wx + (column - 1) * 8 < bx + bw
+                         and by < wy + row * 16 and wy + (row - 1) * 16 < by + bh)
+
+    def test_month_13_is_reported_and_yes_goes_on_until_no_ends_the_run(self):
+        program = self.start()
+        program.keys(*answer("2024"), *answer("13"), *answer("g"))
+        asked = questions("2024", "13", "g")
+
+        # The title line fails: the empty row before it is written, the
+        # title is not, and the report stands over that screen.
+        box = self.find_box("Unhandled Error #9",
+                            ["Line: 82 (in main module)", "Subscript out of range", "Continue?"])
+        program.wait_for_screen(asked + [""], cursor=None, covered=self.covered_cells(program, box))
+        program.focus(box)
+        program.keys("Return")  # Yes
+
+        # Going on writes the header where the title would have stood; the
+        # grid fill then fails on the month's length.
+        box = self.find_box("Unhandled Error #9",
+                            ["Line: 106 (in main module)", "Subscript out of range", "Continue?"])
+        program.wait_for_screen(asked + ["", "Mo Tu We Th Fr SA SU"], cursor=None,
+                                covered=self.covered_cells(program, box))
+        program.focus(box)
+        program.keys("Escape")  # No
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+        self.assertNotIn("Unhandled Error #9", self.x.top_level_windows())
+
+    def test_closing_the_report_without_a_button_counts_as_no(self):
+        program = self.start()
+        program.keys(*answer("2024"), *answer("13"), *answer("g"))
+        box = self.find_box("Unhandled Error #9", ["Line: 82 (in main module)"])
+        self.x.tool(X_PROBE, "close", box)
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+        self.assertNotIn("Unhandled Error #9", self.x.top_level_windows())
+
+
+class NoWindow(WindowTest):
+    def test_without_a_display_the_program_ends_with_status_1_showing_nothing(self):
+        cases = {
+            "no display": {k: v for k, v in self.x.env.items() if k != "DISPLAY"},
+            "a display that does not exist": dict(self.x.env, DISPLAY=":65000"),
+            # What SDL falls back to when it finds no display.
+            "offscreen driver": dict(self.x.env, SDL_VIDEODRIVER="offscreen"),
+            "dummy driver": dict(self.x.env, SDL_VIDEODRIVER="dummy"),
+        }
+        for name, env in cases.items():
+            with self.subTest(name):
+                run = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=WAIT_SECONDS)
+                self.assertEqual(run.returncode, 1)
+                # Only stdout: probing for Wayland, libwayland itself may
+                # complain on stderr that there is none.
+                self.assertEqual(run.stdout, b"")
+                self.assertEqual(self.x.top_level_windows(), {})
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,43 @@
+#pragma once
+// The main thread's loop: it sleeps until the window system or the calendar
+// has something for it, turns keyboard events into type-ahead keys, and draws
+// what the calendar published, only when that changed.
+
+#include <SDL.h>
+
+#include "console/text_screen.h"
+#include "window/key_translation.h"
+#include "window/screen_painter.h"
+#include "window/window_console.h"
+
+class EventLoop {
+ public:
+  // `wakeEventType` is the event that the calendar thread posts when it has
+  // published something or needs the main thread.
+  EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, Uint32 wakeEventType);
+
+  // Shows the window with a blank screen.
+  void show();
+  // Serves the window until the calendar ends the process.
+  [[noreturn]] void run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void enter(const KeyboardInput& input);
+  void takeConsoleWork();
+  void blinkIfDue();
+  void presentAll();
+  void presentRectangle(const SDL_Rect& rectangle);
+  [[noreturn]] void endProcess(int status);
+
+  SDL_Window* window_;
+  ScreenPainter& painter_;
+  WindowConsole& console_;
+  Uint32 wakeEventType_;
+  KeyTranslator keys_;
+
+  TextScreen screen_;         // the screen as last taken from the calendar
+  bool cursorShown_ = false;  // the calendar wants the cursor
+  bool cursorLit_ = false;    // the blink phase: the underline is drawn
+  Uint64 nextBlink_ = 0;      // SDL tick of the next blink toggle
+};
