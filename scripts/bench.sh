@@ -73,7 +73,8 @@ if [[ -n "$program" ]]; then
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
   [[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$results/display")"
+  DISPLAY=":$(head -n1 "$results/display")"
+  export DISPLAY
   probe=$build/bench/first_frame_probe
 
   "$probe" --wait-for year-question -- "$program" >/dev/null
