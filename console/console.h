@@ -20,7 +20,8 @@ class Console {
   // Set when the user closed the window or pressed Ctrl+Break.
   virtual bool stopRequested() = 0;
 
-  // Shows this screen from now on. Called with a finished screen only.
+  // Shows this screen from now on. Called with a finished screen, and only
+  // when it differs from the one published before.
   virtual void publishScreen(const TextScreen& screen) = 0;
 
   // The text cursor is shown only while an answer is typed.

@@ -8,12 +8,10 @@
 namespace {
 
 constexpr int PollMilliseconds = 10;
-constexpr int BellPauseMilliseconds = 250;
 constexpr std::size_t MaximumAnswerLength = 255;
 constexpr int TabWidth = 8;
 
 enum : unsigned char {
-  Bell = 7,
   Backspace = 8,
   Tab = 9,
   LineFeed = 10,
@@ -106,7 +104,7 @@ AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
       case Tab:
         pendingBlanks = TabWidth - static_cast<int>(answer.length % TabWidth);
         break;
-      case Bell:
+      case BellCode:
         // Its echo is a pause alone: it moves nothing, even a held cursor.
         pauseRun(run, BellPauseMilliseconds);
         break;

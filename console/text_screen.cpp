@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr unsigned char Bell = 7;
-constexpr int BellPauseMilliseconds = 250;
-
 Cell& cellAt(TextScreen& screen, int row, int column) {
   return screen.cells[row - 1][column - 1];
 }
@@ -38,7 +35,7 @@ void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Cons
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     endedLine = false;
-    if (code == Bell) {
+    if (code == BellCode) {
       console.sleepMilliseconds(BellPauseMilliseconds);
       continue;
     }

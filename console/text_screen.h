@@ -39,6 +39,10 @@ struct TextScreen {
 
 class Console;
 
+// Code 7 shows nothing; writing it pauses the program instead.
+constexpr unsigned char BellCode = 7;
+constexpr int BellPauseMilliseconds = 250;
+
 // Writes `text` at the cursor, wrapping at column 80, then a line end when
 // `withLineEnd` is set. A text that ends exactly in column 80 without a line
 // end leaves the cursor held there; the next non-empty text starts on the next

@@ -21,7 +21,6 @@ void WindowConsole::publishScreen(const TextScreen& screen) {
   bool wake = false;
   {
     const std::lock_guard lock(mutex_);
-    if (screen == screen_) return;
     screen_ = screen;
     displayChanged_ = true;
     wake = needsWake();
