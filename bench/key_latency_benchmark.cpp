@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/read_answer.h"
-#include "console/type_ahead_buffer.h"
+#include "screen/type_ahead_buffer.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class RealTimeConsole final : public Console {
  public:
   Key takeKey() override {
     const std::lock_guard lock(mutex_);
-    return ::takeKey(buffer_);
+    return buffer_.take();
   }
   bool stopRequested() override { return stop_.load(); }
   void publishScreen(const TextScreen& screen) override {
@@ -46,12 +46,12 @@ class RealTimeConsole final : public Console {
   void sleepMilliseconds(int milliseconds) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
-  [[noreturn]] void endProcess(int) override { std::abort(); }
+  [[noreturn]] void exitProcess(int) override { std::abort(); }
 
   // For the window side: enters a key and returns the moment it entered.
   Clock::time_point enterKey(Key key) {
     const std::lock_guard lock(mutex_);
-    pushKey(buffer_, key);
+    buffer_.push(key);
     return Clock::now();
   }
   // Waits until a published screen has `character` in the cell at row 1,
@@ -85,7 +85,7 @@ void KeyToScreenLatency(benchmark::State& state) {
   RealTimeConsole console;
   CalendarRun run(console);
   clearScreen(run.screen);
-  writeText(run.screen, "year? ", false, console);
+  writeText(run.screen, "year? ");
   constexpr int AnswerColumn = 7;
   std::thread calendar([&run] { readAnswer(run, AnswerKind::Number); });
 

@@ -41,7 +41,7 @@ class InstantConsole final : public Console {
     return MessageBoxAnswer::Ok;
   }
   void sleepMilliseconds(int) override {}
-  [[noreturn]] void endProcess(int) override { std::abort(); }
+  [[noreturn]] void exitProcess(int) override { std::abort(); }
 
  private:
   benchmark::State& state_;
@@ -62,8 +62,8 @@ void answerKeys(benchmark::State& state, AnswerKind kind, const std::string& ans
   InstantConsole console(state, answer, std::move(cycle));
   CalendarRun run(console);
   clearScreen(run.screen);
-  for (int row = 1; row <= 23; ++row) writeText(run.screen, "an earlier line", true, console);
-  writeText(run.screen, "Gregorian/Julian (G/J)? ", false, console);
+  for (int row = 1; row <= 23; ++row) writeLine(run.screen, "an earlier line");
+  writeText(run.screen, "Gregorian/Julian (G/J)? ");
   const AnswerValue value = readAnswer(run, kind);
   benchmark::DoNotOptimize(value);
   state.SetItemsProcessed(state.iterations());

@@ -1,6 +1,6 @@
 #include "calendar/calendar_request.h"
 
 void chooseCalendarSystem(CalendarRequest& request, CalendarSystem system) {
-  request.system = system;
+  request.System = system;
   request.GregorianFactor = system == CalendarSystem::Gregorian ? 1.0f : 0.0f;
 }

@@ -6,7 +6,7 @@ enum class CalendarSystem { Gregorian, Julian };
 struct CalendarRequest {
   float Year = 0.0f;   // as typed or stepped, never range-checked
   float Month = 0.0f;  // as typed or stepped, never range-checked
-  CalendarSystem system = CalendarSystem::Julian;
+  CalendarSystem System = CalendarSystem::Julian;
   float GregorianFactor = 0.0f;  // 1 for Gregorian, 0 for Julian
 };
 

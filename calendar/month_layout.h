@@ -14,7 +14,6 @@
 // number is rounded like any other float and the weekday may drift.
 
 #include <array>
-#include <string>
 
 #include "calendar/calendar_request.h"
 #include "calendar/calendar_tables.h"
@@ -42,7 +41,7 @@ constexpr int GridRows = 7;     // 0 to 6
 constexpr int GridColumns = 8;  // 0 to 7
 
 struct MonthGrid {
-  std::array<std::array<std::string, GridColumns>, GridRows> cells{};
+  std::array<std::array<DayLabel, GridColumns>, GridRows> cells{};  // all empty at start
 };
 
 // Works out the day numbers of the requested month and sets February's length

@@ -14,10 +14,3 @@ void endStep(RunTimeErrors& errors) {
   errors.pending = false;
   if (errors.report) errors.report(errorNumber, statementNumber);
 }
-
-std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors,
-                          int statementNumber) {
-  if (index >= 0 && index < size) return index;
-  raiseRunTimeError(errors, SubscriptOutOfRange, statementNumber);
-  return 0;
-}

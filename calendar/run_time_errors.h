@@ -35,5 +35,9 @@ void endStep(RunTimeErrors& errors);
 // Checks a whole-number index against a table of `size` entries (0 to size-1);
 // raises error 9 at `statementNumber` when it lies outside and returns the
 // index to use, which is then 0.
-std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors,
-                          int statementNumber);
+inline std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors,
+                                 int statementNumber) {
+  if (index >= 0 && index < size) return index;
+  raiseRunTimeError(errors, SubscriptOutOfRange, statementNumber);
+  return 0;
+}

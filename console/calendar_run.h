@@ -1,6 +1,6 @@
 #pragma once
 // Everything one run of the calendar keeps: single records that live from
-// start to end.
+// start to end, and the step of the control loop that runs next.
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,9 @@
 #include "calendar/month_layout.h"
 #include "calendar/run_time_errors.h"
 #include "console/console.h"
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
+
+enum class DialogueStep { AskRequest, ShowMonth, EndProgram };
 
 struct CalendarRun {
   explicit CalendarRun(Console& runConsole) : console(runConsole) {}
@@ -31,3 +33,11 @@ struct CalendarRun {
     return std::unique_ptr<TextScreen>(new (std::nothrow) TextScreen);
   };
 };
+
+// Hands the run's screen to the console when it changed since it was last
+// handed over. Called before every wait and every report, so the window shows
+// all that was written before it and never a screen in the middle of a step.
+void publishChangedScreen(CalendarRun& run);
+
+// Publishes the screen, then sleeps for this long.
+void pauseRun(CalendarRun& run, int milliseconds);

@@ -4,8 +4,8 @@
 // shows the latest published screen, collects keys and watches for a request
 // to stop. This is the only thing a window backend implements.
 
-#include "console/key.h"
-#include "console/text_screen.h"
+#include "screen/key.h"
+#include "screen/text_screen.h"
 
 enum class MessageBoxButtons { YesNo, Ok };
 enum class MessageBoxAnswer { Yes, No, Ok };
@@ -35,5 +35,5 @@ class Console {
   virtual void sleepMilliseconds(int milliseconds) = 0;
 
   // Ends the process with this exit status; the window closes with it.
-  [[noreturn]] virtual void endProcess(int status) = 0;
+  [[noreturn]] virtual void exitProcess(int status) = 0;
 };

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/read_answer.h"
-
 namespace {
 
 constexpr const char* runTimeErrorMessage(int errorNumber) {
@@ -13,12 +11,10 @@ constexpr const char* runTimeErrorMessage(int errorNumber) {
 
 }  // namespace
 
-void endRun(CalendarRun& run, int status) {
-  run.console.endProcess(status);
-  std::abort();  // a console whose endProcess returned is broken beyond repair
+void stopProgram(CalendarRun& run) {
+  run.console.exitProcess(0);
+  std::abort();  // a console whose exitProcess returned is broken beyond repair
 }
-
-void stopProgram(CalendarRun& run) { endRun(run, 0); }
 
 void stopIfRequested(CalendarRun& run) {
   if (run.console.stopRequested()) stopProgram(run);
@@ -31,7 +27,7 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
   std::snprintf(title, sizeof title, "%s%u", "Unhandled Error #", static_cast<unsigned>(errorNumber));
   std::snprintf(text, sizeof text, "Line: %u (in %s)\n%s%s", static_cast<unsigned>(statementNumber),
                 "main module", runTimeErrorMessage(errorNumber), "\nContinue?");
-  publishScreen(run);
+  publishChangedScreen(run);
   if (run.console.showMessageBox(title, text, MessageBoxButtons::YesNo) != MessageBoxAnswer::Yes) {
     stopProgram(run);
   }
@@ -40,7 +36,7 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
 void reportCriticalError(CalendarRun& run, int failureNumber) {
   char title[64];
   std::snprintf(title, sizeof title, "Critical Error #%d", failureNumber);
-  publishScreen(run);
+  publishChangedScreen(run);
   run.console.showMessageBox(title, "Out of memory", MessageBoxButtons::Ok);
-  endRun(run, 0);
+  stopProgram(run);
 }

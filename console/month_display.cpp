@@ -7,39 +7,44 @@ namespace {
 
 constexpr std::string_view WeekdayHeader = "Mo Tu We Th Fr SA SU";
 
-void emptyLine(CalendarRun& run) { writeText(run.screen, "", true, run.console); }
-
 }  // namespace
 
+void showMonth(CalendarRun& run) {
+  prepareMonth(run.request, run.tables, run.layout);
+  printMonthHead(run);
+  fillMonthGrid(run.request, run.tables, run.layout, run.grid, run.errors);
+  printMonthWeeks(run);
+}
+
 void printMonthHead(CalendarRun& run) {
-  emptyLine(run);
+  writeLine(run.screen);
 
   // The title line is one step: when the month selects no title, none of it is
   // written, not even its line end, and the header takes its row.
   const std::int64_t month = checkedIndex(roundToWhole(run.request.Month), MonthTableSize,
                                           run.errors, TitleLineStatement);
   if (!run.errors.pending) {
-    writeItem(run.screen, run.tables.MonthNames[month], run.console);
-    writeItem(run.screen, "     ", run.console);
-    writeItem(run.screen, numberText(run.request.Year) + " ", run.console);
-    emptyLine(run);
+    writeItem(run.screen, run.tables.MonthNames[month]);
+    writeItem(run.screen, "     ");
+    writeItem(run.screen, numberText(run.request.Year) + " ");
+    writeLine(run.screen);
   }
   endStep(run.errors);
 
-  writeItem(run.screen, WeekdayHeader, run.console);
-  emptyLine(run);
+  writeItem(run.screen, WeekdayHeader);
+  writeLine(run.screen);
 }
 
 void printMonthWeeks(CalendarRun& run) {
   for (int row = 1; row <= 6; ++row) {
     for (int column = 1; column <= 7; ++column) {
-      writeItem(run.screen, run.grid.cells[row][column], run.console);
+      writeItem(run.screen, run.grid.cells[row][column].text());
       if (column < 7) {
-        writeItem(run.screen, " ", run.console);
+        writeItem(run.screen, " ");
       } else {
-        emptyLine(run);
+        writeLine(run.screen);
       }
     }
   }
-  emptyLine(run);
+  writeLine(run.screen);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// Prints one month: an empty row, the title line, the weekday header, six week
+// Shows one month: an empty row, the title line, the weekday header, six week
 // rows and an empty row.
 
 #include "console/calendar_run.h"
+
+// Works out the month of the run's request and prints it below what the
+// screen already shows: prepareMonth, printMonthHead, fillMonthGrid and
+// printMonthWeeks, in this order.
+void showMonth(CalendarRun& run);
 
 // The empty row, the title line (its read of the month title is step 82) and
 // the weekday header.

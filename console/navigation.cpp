@@ -1,7 +1,7 @@
 #include "console/navigation.h"
 
 #include "console/failure_reports.h"
-#include "console/read_answer.h"
+#include "console/question.h"
 
 namespace {
 
@@ -10,19 +10,17 @@ constexpr int ClosingPollMilliseconds = 100;
 }  // namespace
 
 DialogueStep askNavigation(CalendarRun& run) {
-  writeText(run.screen, "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit", false, run.console);
-  writeText(run.screen, "? ", false, run.console);
-  const std::string answer = readAnswer(run, AnswerKind::Text).text;
-  stopIfRequested(run);
-  if (answerIsLetter(answer, 'N')) {
+  const AnswerValue answer =
+      ask(run, "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit", AnswerKind::Text);
+  if (answerIsLetter(answer.text, 'N')) {
     stepForward(run.request);
     return DialogueStep::ShowMonth;
   }
-  if (answerIsLetter(answer, 'P')) {
+  if (answerIsLetter(answer.text, 'P')) {
     stepBack(run.request);
     return DialogueStep::ShowMonth;
   }
-  if (answerIsLetter(answer, 'D')) return DialogueStep::AskRequest;
+  if (answerIsLetter(answer.text, 'D')) return DialogueStep::AskRequest;
   return DialogueStep::EndProgram;
 }
 
@@ -55,8 +53,8 @@ void endProgram(CalendarRun& run) {
   screen.cursorRow = ScreenRows;
   screen.cursorColumn = 1;
   screen.cursorHeld = false;
-  writeText(screen, "", true, run.console);
-  writeText(screen, "Press any key to continue", false, run.console);
+  writeLine(screen);
+  writeText(screen, "Press any key to continue");
 
   // Keys typed before the prompt appeared do not answer it.
   while (run.console.takeKey().kind != KeyKind::None) {
@@ -66,5 +64,5 @@ void endProgram(CalendarRun& run) {
     stopIfRequested(run);
     if (run.console.takeKey().kind != KeyKind::None) break;
   }
-  endRun(run, 0);
+  stopProgram(run);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // After each month: the step to the next or previous month, a new request, or
-// the end of the program.
+// the orderly end of the program.
 
 #include "calendar/calendar_request.h"
 #include "console/calendar_run.h"
-#include "console/request_dialogue.h"
 
+// Asks where to go from the month just shown; steps the request for N and P.
 DialogueStep askNavigation(CalendarRun& run);
 void stepForward(CalendarRequest& request);
 void stepBack(CalendarRequest& request);
 
-// Writes the closing prompt on the bottom row, waits for a key and ends the
-// program with status 0.
+// The orderly end: writes the closing prompt on the bottom row, waits for a
+// key and stops the program.
 [[noreturn]] void endProgram(CalendarRun& run);

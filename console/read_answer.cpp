@@ -40,27 +40,11 @@ struct AnswerText {
 void redrawAnswer(CalendarRun& run, const TextScreen& snapshot, TextScreen& hidden,
                   const AnswerText& answer) {
   hidden = snapshot;
-  for (const char c : answer.view()) writeText(hidden, std::string_view(&c, 1), false, run.console);
+  for (const char c : answer.view()) writeText(hidden, std::string_view(&c, 1));
   run.screen = hidden;
 }
 
 }  // namespace
-
-bool answerIsLetter(std::string_view answer, char upperCase) {
-  const char lowerCase = static_cast<char>(upperCase - 'A' + 'a');
-  return answer.size() == 1 && (answer[0] == upperCase || answer[0] == lowerCase);
-}
-
-void publishScreen(CalendarRun& run) {
-  if (run.screen == run.publishedScreen) return;
-  run.publishedScreen = run.screen;
-  run.console.publishScreen(run.screen);
-}
-
-void pauseRun(CalendarRun& run, int milliseconds) {
-  publishScreen(run);
-  run.console.sleepMilliseconds(milliseconds);
-}
 
 AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
   AnswerValue value;
@@ -91,7 +75,7 @@ AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
 
     switch (key.code) {
       case Enter:
-        writeText(run.screen, "", true, run.console);
+        writeLine(run.screen);
         run.console.showTextCursor(false);
         return value;
       case Backspace:
@@ -111,7 +95,7 @@ AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
       default:
         if (isIgnoredCode(key.code) || answer.length == MaximumAnswerLength) break;
         answer.characters[answer.length++] = static_cast<char>(key.code);
-        writeText(run.screen, answer.view().substr(answer.length - 1), false, run.console);
+        writeText(run.screen, answer.view().substr(answer.length - 1));
         if (!validateAnswer(answer.view(), kind, value)) {
           --answer.length;  // the keystroke leaves no trace
           redrawAnswer(run, *snapshot, *hidden, answer);

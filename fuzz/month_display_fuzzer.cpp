@@ -38,10 +38,11 @@
 #include <vector>
 
 #include "console/month_display.h"
+#include "day_numbers.h"
 
 namespace {
 
-constexpr const char* Sentinel = "never written";
+constexpr DayLabel Sentinel = {{'#', '#'}, 2, 0};  // never a day label
 constexpr const char* Header = "Mo Tu We Th Fr SA SU";
 constexpr const char* Titles[] = {"",           "JANUARY   ", "FEBRUARY  ", "MARCH     ",
                                   "APRIL     ", "MAY       ", "JUNE      ", "JULY      ",
@@ -71,7 +72,7 @@ class QuietConsole final : public Console {
     return MessageBoxAnswer::Yes;
   }
   void sleepMilliseconds(int) override { check(false, "the month display paused"); }
-  [[noreturn]] void endProcess(int) override {
+  [[noreturn]] void exitProcess(int) override {
     check(false, "the month display ended the program");
     std::abort();
   }
@@ -96,7 +97,8 @@ bool rowShows(const TextScreen& screen, int number, std::string_view text) {
   return true;
 }
 
-bool isDayLabel(const std::string& text) {
+bool isDayLabel(const DayLabel& label) {
+  const std::string text(label.text());
   if (text.empty()) return true;  // entry 0, placed after a failed loop head
   if (text.size() != 2) return false;
   const int day = std::atoi(text.c_str());
@@ -159,27 +161,21 @@ void checkTitleLine(const TextScreen& screen, int monthIndex, float year) {
         "the printed year is not the year to seven significant digits", &screen);
 }
 
-bool isLeap(std::int64_t year, bool julian) {
-  if (julian) return year % 4 == 0;
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
+// The length of a month by the leap rules alone, for years of any size.
 int monthLength(int month, std::int64_t year, bool julian) {
   constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeap(year, julian) ? 29 : lengths[month - 1];
+  const bool leap = year % 4 == 0 && (julian || year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : lengths[month - 1];
 }
+
+CalendarSystem systemOf(bool julian) { return julian ? CalendarSystem::Julian : CalendarSystem::Gregorian; }
 
 // The six week rows of a month of the proleptic calendar, from the Julian Day
 // Number of its 1st (day 0 of the count, in year -4712, was a Monday).
 std::vector<std::string> properWeeks(int year, int month, bool julian) {
-  const int a = (14 - month) / 12;
-  const std::int64_t y = year + 4800 - a;
-  const std::int64_t m = month + 12 * a - 3;
-  std::int64_t first = 1 + (153 * m + 2) / 5 + 365 * y + y / 4;
-  first += julian ? -32083 : -y / 100 + y / 400 - 32045;
   std::vector<std::vector<std::string>> cells(6, std::vector<std::string>(7, "  "));
-  const auto leading = static_cast<int>(first % 7);
-  for (int day = 1; day <= monthLength(month, year, julian); ++day) {
+  const auto leading = static_cast<int>(julianDay(year, month, 1, systemOf(julian)) % 7);
+  for (int day = 1; day <= daysInMonth(year, month, systemOf(julian)); ++day) {
     const int place = leading + day - 1;
     cells[static_cast<std::size_t>(place / 7)][static_cast<std::size_t>(place % 7)] =
         (day < 10 ? " " : "") + std::to_string(day);
@@ -226,11 +222,8 @@ struct Harness {
     clearScreen(run.screen);
     run.request.Year = year;
     run.request.Month = month;
-    chooseCalendarSystem(run.request, julian ? CalendarSystem::Julian : CalendarSystem::Gregorian);
-    prepareMonth(run.request, run.tables, run.layout);
-    printMonthHead(run);
-    fillMonthGrid(run.request, run.tables, run.layout, run.grid, run.errors);
-    printMonthWeeks(run);
+    chooseCalendarSystem(run.request, systemOf(julian));
+    showMonth(run);
     checkGridAndTables();
     checkScreenAndDays();
   }
@@ -243,7 +236,7 @@ struct Harness {
     for (int gridRow = 1; gridRow < GridRows; ++gridRow) {
       check(grid.cells[static_cast<std::size_t>(gridRow)][0] == Sentinel, "a cell of column 0 was written");
       for (int column = 1; column < GridColumns; ++column) {
-        const std::string& cell = grid.cells[static_cast<std::size_t>(gridRow)][static_cast<std::size_t>(column)];
+        const DayLabel& cell = grid.cells[static_cast<std::size_t>(gridRow)][static_cast<std::size_t>(column)];
         check(cell == "  " || isDayLabel(cell), "a grid cell holds neither blanks nor a day label");
       }
     }
@@ -284,7 +277,7 @@ struct Harness {
     for (std::size_t gridRow = 1; gridRow <= 6; ++gridRow) {
       std::string week;
       for (std::size_t column = 1; column <= 7; ++column) {
-        const std::string& cell = run.grid.cells[gridRow][column];
+        const std::string cell(run.grid.cells[gridRow][column].text());
         week += (column > 1 ? " " : "") + cell;
         if (cell.size() == 2 && cell != "  ") days.push_back(std::atoi(cell.c_str()));
       }

@@ -95,14 +95,14 @@ struct AnswerModel {
   // The question's screen with the answer typed on it, one character at a
   // time. Kept from one key to the next: a longer answer is typed on further,
   // a shorter one typed anew.
-  const TextScreen& expectedScreen(Console& console) {
+  const TextScreen& expectedScreen() {
     if (!typedValid || text.compare(0, typed.size(), typed) != 0) {
       expected = questionScreen;
       typed.clear();
       typedValid = true;
     }
     for (std::size_t i = typed.size(); i < text.size(); ++i) {
-      writeText(expected, std::string_view(&text[i], 1), false, console);
+      writeText(expected, std::string_view(&text[i], 1));
     }
     typed = text;
     return expected;
@@ -141,14 +141,14 @@ class KeyConsole final : public Console {
   // first when the screen changed): the window must show the answer now.
   void sleepMilliseconds(int) override {
     check(cursorShown, "the text cursor is hidden while the answer is typed");
-    checkScreens(shown_, model->expectedScreen(*this), "the window shows another answer than the one typed");
+    checkScreens(shown_, model->expectedScreen(), "the window shows another answer than the one typed");
   }
   void showTextCursor(bool shown) override { cursorShown = shown; }
   MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
     check(false, "a message box came up while an answer was typed");
     return MessageBoxAnswer::Ok;
   }
-  [[noreturn]] void endProcess(int) override {
+  [[noreturn]] void exitProcess(int) override {
     check(false, "the line input ended the program");
     std::abort();
   }
@@ -172,13 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeyConsole console(data + 3, size - 3);
   CalendarRun run(console);
   clearScreen(run.screen);
-  for (int row = 0; row < rowsAbove; ++row) writeText(run.screen, "earlier output", true, console);
+  for (int row = 0; row < rowsAbove; ++row) writeLine(run.screen, "earlier output");
   std::string prompt;
   while (prompt.size() < promptLength) prompt += "year? ";
   prompt.resize(promptLength);
 
   do {
-    writeText(run.screen, prompt, false, console);
+    writeText(run.screen, prompt);
     AnswerModel model;
     model.kind = kind;
     model.questionScreen = run.screen;
@@ -186,13 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AnswerValue value = readAnswer(run, kind);
     check(!console.cursorShown, "the text cursor stays on after the answer");
 
-    TextScreen expected = model.expectedScreen(console);
+    TextScreen expected = model.expectedScreen();
     if (!model.ended) {
       check(console.stopRequested(), "the line input returned without Enter or a stop request");
       checkScreens(run.screen, expected, "a stop request changed the screen");
       break;
     }
-    writeText(expected, "", true, console);
+    writeLine(expected);
     checkScreens(run.screen, expected, "Enter left another screen than the answer and a line end");
     AnswerValue conversion;
     check(validateAnswer(model.text, kind, conversion), "the answer kept is not acceptable");

@@ -1,7 +1,7 @@
 #include "fake_console.h"
 
 #include "console/calendar_run.h"
-#include "console/request_dialogue.h"
+#include "console/run_calendar.h"
 
 FakeConsole& FakeConsole::type(std::string_view keys) {
   for (const char c : keys) press(oneCodeKey(static_cast<unsigned char>(c)));
@@ -44,7 +44,7 @@ std::vector<std::string> FakeConsole::shownLines() const {
   return lines;
 }
 
-Key FakeConsole::takeKey() { return ::takeKey(buffer); }
+Key FakeConsole::takeKey() { return buffer.take(); }
 
 bool FakeConsole::stopRequested() { return stop; }
 
@@ -81,11 +81,11 @@ void FakeConsole::sleepMilliseconds(int milliseconds) {
   script.pop_front();
   if (item.stop) stop = true;
   for (const Key key : item.keys) {
-    if (!pushKey(buffer, key)) ++dropped;
+    if (!buffer.push(key)) ++dropped;
   }
 }
 
-void FakeConsole::endProcess(int status) { throw ProgramEnded{status}; }
+void FakeConsole::exitProcess(int status) { throw ProgramEnded{status}; }
 
 RunOutcome runScripted(CalendarRun& run) {
   try {

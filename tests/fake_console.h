@@ -5,7 +5,7 @@
 // waits: every call of sleepMilliseconds delivers the next item of the script
 // (a key, a burst of keys, or a stop request) into the 15-key type-ahead
 // buffer. Time is virtual: sleeping only advances a clock. Message boxes take
-// their answers from a list and are recorded. endProcess throws ProgramEnded,
+// their answers from a list and are recorded. exitProcess throws ProgramEnded,
 // and a run that keeps waiting after the script is used up throws
 // ScriptExhausted, so a test can look at the screen where the program waits.
 
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/type_ahead_buffer.h"
+#include "screen/type_ahead_buffer.h"
 
 struct ProgramEnded {
   int status;
@@ -70,7 +70,7 @@ class FakeConsole : public Console {
   MessageBoxAnswer showMessageBox(const char* title, const char* text,
                                   MessageBoxButtons buttons) override;
   void sleepMilliseconds(int milliseconds) override;
-  [[noreturn]] void endProcess(int status) override;
+  [[noreturn]] void exitProcess(int status) override;
 
  private:
   struct ScriptItem {
@@ -92,7 +92,7 @@ class FakeConsole : public Console {
 
 // How a scripted run ended.
 struct RunOutcome {
-  bool ended = false;  // through endProcess
+  bool ended = false;  // through exitProcess
   int status = -1;     // its exit status
 };
 

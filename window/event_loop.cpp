@@ -74,7 +74,7 @@ void EventLoop::enter(const KeyboardInput& input) {
 
 void EventLoop::takeConsoleWork() {
   ConsoleWork work = console_.takeWork(screen_, cursorShown_);
-  if (work.endStatus) endProcess(*work.endStatus);
+  if (work.endStatus) exitProcess(*work.endStatus);
   if (work.displayChanged) {
     // Restart the blink lit, so the cursor is seen at once where it moved.
     cursorLit_ = cursorShown_;
@@ -112,7 +112,7 @@ void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
   SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
 }
 
-void EventLoop::endProcess(int status) {
+void EventLoop::exitProcess(int status) {
   SDL_DestroyWindow(window_);
   SDL_Quit();
   // The calendar thread is parked for good; _Exit skips the destructors of

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 #include "window/key_translation.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
@@ -28,7 +28,7 @@ class EventLoop {
   void blinkIfDue();
   void presentAll();
   void presentRectangle(const SDL_Rect& rectangle);
-  [[noreturn]] void endProcess(int status);
+  [[noreturn]] void exitProcess(int status);
 
   SDL_Window* window_;
   ScreenPainter& painter_;

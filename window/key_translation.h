@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key.h"
+#include "screen/key.h"
 
 struct KeyboardInput {
   std::vector<Key> keys;  // in the order typed

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "console/request_dialogue.h"
+#include "console/run_calendar.h"
 #include "window/event_loop.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 
 constexpr int WindowWidth = ScreenColumns * 8;  // 640
 constexpr int WindowHeight = ScreenRows * 16;   // 400

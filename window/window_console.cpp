@@ -9,7 +9,7 @@ WindowConsole::WindowConsole(std::function<void()> wakeMainThread)
 
 Key WindowConsole::takeKey() {
   const std::lock_guard lock(mutex_);
-  return ::takeKey(typeAhead_);
+  return typeAhead_.take();
 }
 
 bool WindowConsole::stopRequested() { return stop_.load(); }
@@ -63,7 +63,7 @@ void WindowConsole::sleepMilliseconds(int milliseconds) {
 // The main thread closes the window and ends the process; this thread only
 // waits for that. Nothing here is ever destroyed, so the wait cannot hold up
 // the exit.
-void WindowConsole::endProcess(int status) {
+void WindowConsole::exitProcess(int status) {
   std::unique_lock lock(mutex_);
   if (!endStatus_) endStatus_ = status;
   const bool wake = needsWake();
@@ -75,7 +75,7 @@ void WindowConsole::endProcess(int status) {
 
 void WindowConsole::enterKey(Key key) {
   const std::lock_guard lock(mutex_);
-  pushKey(typeAhead_, key);
+  typeAhead_.push(key);
 }
 
 void WindowConsole::requestStop() { stop_.store(true); }

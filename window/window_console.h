@@ -15,7 +15,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/type_ahead_buffer.h"
+#include "screen/type_ahead_buffer.h"
 
 struct MessageBoxRequest {
   std::string title;
@@ -43,7 +43,7 @@ class WindowConsole final : public Console {
   void showTextCursor(bool shown) override;
   MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) override;
   void sleepMilliseconds(int milliseconds) override;
-  [[noreturn]] void endProcess(int status) override;
+  [[noreturn]] void exitProcess(int status) override;
 
   // For the main thread.
   void enterKey(Key key);  // dropped when the type-ahead buffer is full

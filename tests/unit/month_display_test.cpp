@@ -27,10 +27,7 @@ struct Display : testing::Test {
     run.request.Year = year;
     run.request.Month = month;
     chooseCalendarSystem(run.request, system);
-    prepareMonth(run.request, run.tables, run.layout);
-    printMonthHead(run);
-    fillMonthGrid(run.request, run.tables, run.layout, run.grid, run.errors);
-    printMonthWeeks(run);
+    showMonth(run);
   }
   std::string titleAfter(float year, float month) {
     show(year, month);
@@ -109,7 +106,7 @@ TEST_F(Display, TitleErrorLeavesTheHeaderOnTheTitlesRow) {
 }
 
 TEST_F(Display, MonthNearTheBottomScrollsThePrintArea) {
-  for (int row = 1; row <= 20; ++row) writeText(run.screen, "line " + std::to_string(row), true, console);
+  for (int row = 1; row <= 20; ++row) writeLine(run.screen, "line " + std::to_string(row));
   show(2024, 11);
   std::map<int, std::string> expected;
   // Ten line ends from row 21 scroll the area by seven rows.

@@ -38,7 +38,7 @@ struct Layout {
     std::vector<std::string> rows;
     for (int row = 1; row <= 6; ++row) {
       std::string text;
-      for (int column = 1; column <= 7; ++column) text += grid.cells[row][column] + "|";
+      for (int column = 1; column <= 7; ++column) text += std::string(grid.cells[row][column].text()) + "|";
       rows.push_back(text);
     }
     return rows;
@@ -54,10 +54,8 @@ TEST(MonthLayout, AgreesWithTheProlepticCalendarOverTheWholeExactRange) {
     for (int year = -4712; year <= 41220; ++year) {
       for (int month = 1; month <= 12; ++month) {
         const std::int64_t first = julianDay(year, month, 1, system);
-        const std::int64_t next = month == 12 ? julianDay(year + 1, 1, 1, system)
-                                              : julianDay(year, month + 1, 1, system);
         const auto weekday = static_cast<int>(first % 7);  // 0 is Monday
-        const auto length = static_cast<int>(next - first);
+        const int length = daysInMonth(year, month, system);
         l.show(static_cast<float>(year), static_cast<float>(month), system);
         const int lastPlace = weekday + length - 1;
         if (l.layout.LeadingBlanks != static_cast<float>(weekday) ||

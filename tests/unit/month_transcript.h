@@ -8,18 +8,8 @@
 #include <vector>
 
 #include "calendar/calendar_request.h"
+#include "day_numbers.h"
 #include "screen_expectation.h"
-
-// Julian Day Number of a date from year -4712 on, in whole numbers.
-inline std::int64_t julianDay(std::int64_t year, std::int64_t month, std::int64_t day,
-                              CalendarSystem system) {
-  const std::int64_t a = (14 - month) / 12;
-  const std::int64_t y = year + 4800 - a;
-  const std::int64_t m = month + 12 * a - 3;
-  const std::int64_t days = day + (153 * m + 2) / 5 + 365 * y + y / 4;
-  if (system == CalendarSystem::Julian) return days - 32083;
-  return days - y / 100 + y / 400 - 32045;
-}
 
 // The ten rows of a month of a whole year 1000 to 9999: empty row, title,
 // header, six weeks, empty row.
@@ -28,10 +18,8 @@ inline std::vector<std::string> monthBlock(int year, int month, CalendarSystem s
                                        "MAY       ", "JUNE      ", "JULY      ", "AUGUST    ",
                                        "SEPTEMBER ", "OCTOBER   ", "NOVEMBER  ", "DECEMBER  "};
   const std::int64_t first = julianDay(year, month, 1, system);
-  const std::int64_t next = month == 12 ? julianDay(year + 1, 1, 1, system)
-                                        : julianDay(year, month + 1, 1, system);
   const auto weekday = static_cast<int>(first % 7);
-  const auto length = static_cast<int>(next - first);
+  const int length = daysInMonth(year, month, system);
   std::vector<std::string> rows = {"", std::string(titles[month - 1]) + "      " +
                                            std::to_string(year) + " ",
                                    "Mo Tu We Th Fr SA SU"};

@@ -104,7 +104,7 @@ TEST(Navigation, ClosingPromptGoesToTheBottomRowEvenAfterOutputNearTheTop) {
   FakeConsole console;
   CalendarRun run(console);
   clearScreen(run.screen);
-  writeText(run.screen, "only line", true, console);
+  writeLine(run.screen, "only line");
   console.type("k");
   EXPECT_THROW(endProgram(run), ProgramEnded);
   EXPECT_EQ(console.shownText(), screenWith({{1, "only line"}, {25, closing}}));
@@ -142,7 +142,7 @@ TEST(Navigation, SteppingByOneMonthInFloats) {
     stepForward(forward);
     EXPECT_EQ(forward.Year, c.nextYear) << c.year << "/" << c.month;
     EXPECT_EQ(forward.Month, c.nextMonth) << c.year << "/" << c.month;
-    EXPECT_EQ(forward.system, CalendarSystem::Julian);
+    EXPECT_EQ(forward.System, CalendarSystem::Julian);
     CalendarRequest back{c.year, c.month, CalendarSystem::Gregorian, 1};
     stepBack(back);
     EXPECT_EQ(back.Year, c.previousYear) << c.year << "/" << c.month;

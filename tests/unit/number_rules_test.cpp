@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,35 @@ TEST(FloorAndRemainder, FloorIsTrueFloorAndRemainderTakesTheDividendsSign) {
   EXPECT_EQ(remainderOf(15, 7), 1);
   EXPECT_EQ(remainderOf(-14, 7), 0);
   EXPECT_EQ(remainderOf(INT64_MIN, 7), -1);
+}
+
+// Against the library's own rounding: random bit patterns, and every float
+// around the points where the rules change (0, 2^23, 2^24).
+TEST(FloorAndRound, AgreeWithTheLibraryForEveryKindOfFloat) {
+  std::vector<float> values;
+  std::mt19937 random(2024);
+  for (int i = 0; i < 2'000'000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+  }
+  for (const float centre : {0.0f, 8388608.0f, 16777216.0f, -8388608.0f}) {
+    float up = centre;
+    float down = centre;
+    for (int i = 0; i < 100'000; ++i) {
+      values.push_back(up = std::nextafter(up, INFINITY));
+      values.push_back(down = std::nextafter(down, -INFINITY));
+    }
+  }
+  for (const float value : values) {
+    if (std::isnan(value)) continue;
+    ASSERT_EQ(std::signbit(floorOf(value)), std::signbit(std::floor(value))) << value;
+    ASSERT_EQ(floorOf(value), std::floor(value)) << value;
+    if (std::fabs(value) < std::ldexp(1.0f, 63)) {
+      ASSERT_EQ(roundToWhole(value), static_cast<std::int64_t>(std::nearbyint(value))) << value;
+    }
+  }
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ struct Question {
   Question(const std::string& keys, AnswerKind kind, int rowsAbove = 0) {
     clearScreen(run.screen);
     for (int row = 1; row <= rowsAbove; ++row) {
-      writeText(run.screen, "above " + std::to_string(row), true, console);
+      writeLine(run.screen, "above " + std::to_string(row));
     }
-    writeText(run.screen, "year? ", false, console);
+    writeText(run.screen, "year? ");
     console.type(keys);
     try {
       value = readAnswer(run, kind);
@@ -190,7 +190,7 @@ TEST(ReadAnswer, WaitingPublishesTheScreenOnlyWhenItChanged) {
   FakeConsole console;
   CalendarRun run(console);
   clearScreen(run.screen);
-  writeText(run.screen, "year? ", false, console);
+  writeText(run.screen, "year? ");
   console.idle(50).type("1").idle(50).type("x").idle(50);
   EXPECT_THROW(readAnswer(run, AnswerKind::Number), ScriptExhausted);
   // The prompt, then the echo of 1; the refused x leaves the screen as it was.

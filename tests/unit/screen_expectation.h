@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 
 // A screen of 25 rows of 80 characters, blank except for the given rows
 // (numbered from 1), each padded with blanks to 80 columns.

@@ -1,21 +1,19 @@
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fake_console.h"
 #include "screen_expectation.h"
 
 namespace {
 
-// A cleared screen and a console to write it through.
+// A cleared screen to write on.
 struct Screen : testing::Test {
-  FakeConsole console;
   TextScreen screen;
   void SetUp() override { clearScreen(screen); }
   void write(const std::string& text, bool withLineEnd = false) {
-    writeText(screen, text, withLineEnd, console);
+    writeText(screen, text, withLineEnd);
   }
   void fillRows(int rows) {
     for (int row = 1; row <= rows; ++row) write("row " + std::to_string(row), true);
@@ -66,20 +64,14 @@ TEST_F(Screen, LongTextWrapsAndScrollsThePrintAreaButNotTheBottomRow) {
 
 TEST_F(Screen, FitRuleMovesAnItemThatWouldRunPastTheRow) {
   write(std::string(75, '.'));
-  writeItem(screen, "123456", console);  // would end in column 81
-  writeItem(screen, "x", console);
+  writeItem(screen, "123456");  // would end in column 81
+  writeItem(screen, "x");
   EXPECT_EQ(screenText(screen), screenWith({{1, std::string(75, '.')}, {2, "123456x"}}));
   // In column 1 or with a held cursor the item is written where it stands.
   write("", true);
-  writeItem(screen, std::string(90, '-'), console);
+  writeItem(screen, std::string(90, '-'));
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorColumn, 11);
-}
-
-TEST_F(Screen, BellShowsNothingAndPausesAQuarterSecond) {
-  write("a\ab");
-  EXPECT_EQ(screenText(screen), screenWith({{1, "ab"}}));
-  EXPECT_EQ(console.clockMilliseconds(), 250);
 }
 
 TEST_F(Screen, OneRowPrintAreaBlanksThatRowOnALineEnd) {

@@ -1,6 +1,4 @@
-#include "console/text_screen.h"
-
-#include "console/console.h"
+#include "screen/text_screen.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ void lineEnd(TextScreen& screen) {
   }
 }
 
-void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Console& console) {
+void writeText(TextScreen& screen, std::string_view text, bool withLineEnd) {
   if (screen.cursorHeld && (!text.empty() || withLineEnd)) {
     screen.cursorHeld = false;
     if (!text.empty()) lineEnd(screen);
@@ -35,10 +33,6 @@ void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Cons
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     endedLine = false;
-    if (code == BellCode) {
-      console.sleepMilliseconds(BellPauseMilliseconds);
-      continue;
-    }
     cellAt(screen, screen.cursorRow, screen.cursorColumn) = {code, screen.textColour};
     ++screen.cursorColumn;
     if (screen.cursorColumn > ScreenColumns) {
@@ -54,13 +48,13 @@ void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Cons
   if (withLineEnd && !endedLine) lineEnd(screen);
 }
 
-void writeItem(TextScreen& screen, std::string_view text, Console& console) {
+void writeItem(TextScreen& screen, std::string_view text) {
   const auto length = static_cast<int>(text.size());
   if (!screen.cursorHeld && screen.cursorColumn != 1 &&
       screen.cursorColumn + length - 1 > ScreenColumns) {
     lineEnd(screen);
   }
-  writeText(screen, text, false, console);
+  writeText(screen, text);
 }
 
 void clearScreen(TextScreen& screen) {

@@ -1,6 +1,6 @@
 #pragma once
-// The text screen: 25 rows of 80 cells, a cursor and a print area. It is a
-// plain value: writing changes it and nothing else; the console shows it.
+// The text screen: 25 rows of 80 cells, a cursor and a print area. A plain
+// value: writing changes it and nothing else, and a console shows it.
 
 #include <array>
 #include <string>
@@ -37,17 +37,14 @@ struct TextScreen {
   friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
-class Console;
-
-// Code 7 shows nothing; writing it pauses the program instead.
-constexpr unsigned char BellCode = 7;
-constexpr int BellPauseMilliseconds = 250;
-
 // Writes `text` at the cursor, wrapping at column 80, then a line end when
 // `withLineEnd` is set. A text that ends exactly in column 80 without a line
 // end leaves the cursor held there; the next non-empty text starts on the next
-// row. Code 7 shows nothing and pauses the program for 250 ms.
-void writeText(TextScreen& screen, std::string_view text, bool withLineEnd, Console& console);
+// row. Every code, control codes included, shows as its character.
+void writeText(TextScreen& screen, std::string_view text, bool withLineEnd = false);
+
+// writeText with a line end: the text, if any, then column 1 of the next row.
+inline void writeLine(TextScreen& screen, std::string_view text = {}) { writeText(screen, text, true); }
 
 // Moves to column 1 of the next row, scrolling the print area when the cursor
 // passes its bottom row.
@@ -55,7 +52,7 @@ void lineEnd(TextScreen& screen);
 
 // writeText without a line end, after the fit rule: an item that would run past
 // column 80 starts on a new row unless the cursor is already in column 1.
-void writeItem(TextScreen& screen, std::string_view text, Console& console);
+void writeItem(TextScreen& screen, std::string_view text);
 
 // Blanks every cell in the text colour and puts the cursor at the top of the
 // print area, column 1.
