@@ -43,6 +43,10 @@ class RealTimeConsole final : public Console {
   MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
     return MessageBoxAnswer::Ok;
   }
+  void waitForInput(int) override {
+    std::unique_lock lock(mutex_);
+    keyEntered_.wait(lock, [this] { return buffer_.count > 0 || stop_.load(); });
+  }
   void sleepMilliseconds(int milliseconds) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
@@ -50,9 +54,14 @@ class RealTimeConsole final : public Console {
 
   // For the window side: enters a key and returns the moment it entered.
   Clock::time_point enterKey(Key key) {
-    const std::lock_guard lock(mutex_);
-    buffer_.push(key);
-    return Clock::now();
+    Clock::time_point entered;
+    {
+      const std::lock_guard lock(mutex_);
+      buffer_.push(key);
+      entered = Clock::now();
+    }
+    keyEntered_.notify_all();
+    return entered;
   }
   // Waits until a published screen has `character` in the cell at row 1,
   // `column`; returns when that screen was published.
@@ -61,11 +70,18 @@ class RealTimeConsole final : public Console {
     published_.wait(lock, [&] { return shown_.cells[0][column - 1].character == character; });
     return publishedAt_;
   }
-  void requestStop() { stop_ = true; }
+  void requestStop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    keyEntered_.notify_all();
+  }
 
  private:
   std::mutex mutex_;
   std::condition_variable published_;
+  std::condition_variable keyEntered_;
   TypeAheadBuffer buffer_;
   TextScreen shown_;
   Clock::time_point publishedAt_;

@@ -40,6 +40,7 @@ class InstantConsole final : public Console {
   MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
     return MessageBoxAnswer::Ok;
   }
+  void waitForInput(int) override {}
   void sleepMilliseconds(int) override {}
   [[noreturn]] void exitProcess(int) override { std::abort(); }
 

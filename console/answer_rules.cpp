@@ -215,7 +215,7 @@ bool validateAnswer(std::string_view answerText, AnswerKind kind, AnswerValue& v
   const std::optional<std::string_view> field = splitAnswer(answerText);
   if (!field) return false;
   if (kind == AnswerKind::Text) {
-    value.text.assign(field->data(), field->size());
+    value.text.assign(*field);
     return true;
   }
   const std::optional<float> number = numberValue(*field);

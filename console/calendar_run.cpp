@@ -10,3 +10,8 @@ void pauseRun(CalendarRun& run, int milliseconds) {
   publishChangedScreen(run);
   run.console.sleepMilliseconds(milliseconds);
 }
+
+void awaitInput(CalendarRun& run, int pollMilliseconds) {
+  publishChangedScreen(run);
+  run.console.waitForInput(pollMilliseconds);
+}

@@ -41,3 +41,7 @@ void publishChangedScreen(CalendarRun& run);
 
 // Publishes the screen, then sleeps for this long.
 void pauseRun(CalendarRun& run, int milliseconds);
+
+// Publishes the screen, then waits for a key or a stop request; the calendar
+// would otherwise look every `pollMilliseconds`.
+void awaitInput(CalendarRun& run, int pollMilliseconds);

@@ -28,9 +28,9 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
   std::snprintf(text, sizeof text, "Line: %u (in %s)\n%s%s", static_cast<unsigned>(statementNumber),
                 "main module", runTimeErrorMessage(errorNumber), "\nContinue?");
   publishChangedScreen(run);
-  if (run.console.showMessageBox(title, text, MessageBoxButtons::YesNo) != MessageBoxAnswer::Yes) {
-    stopProgram(run);
-  }
+  const MessageBoxAnswer answer = run.console.showMessageBox(title, text, MessageBoxButtons::YesNo);
+  stopIfRequested(run);  // a stop while the box was up ends the run before anything else
+  if (answer != MessageBoxAnswer::Yes) stopProgram(run);
 }
 
 void reportCriticalError(CalendarRun& run, int failureNumber) {

@@ -12,15 +12,15 @@ constexpr int ClosingPollMilliseconds = 100;
 DialogueStep askNavigation(CalendarRun& run) {
   const AnswerValue answer =
       ask(run, "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit", AnswerKind::Text);
-  if (answerIsLetter(answer.text, 'N')) {
+  if (answerIsLetter(answer.text.view(), 'N')) {
     stepForward(run.request);
     return DialogueStep::ShowMonth;
   }
-  if (answerIsLetter(answer.text, 'P')) {
+  if (answerIsLetter(answer.text.view(), 'P')) {
     stepBack(run.request);
     return DialogueStep::ShowMonth;
   }
-  if (answerIsLetter(answer.text, 'D')) return DialogueStep::AskRequest;
+  if (answerIsLetter(answer.text.view(), 'D')) return DialogueStep::AskRequest;
   return DialogueStep::EndProgram;
 }
 
@@ -60,7 +60,7 @@ void endProgram(CalendarRun& run) {
   while (run.console.takeKey().kind != KeyKind::None) {
   }
   for (;;) {
-    pauseRun(run, ClosingPollMilliseconds);
+    awaitInput(run, ClosingPollMilliseconds);
     stopIfRequested(run);
     if (run.console.takeKey().kind != KeyKind::None) break;
   }

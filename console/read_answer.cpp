@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int PollMilliseconds = 10;
-constexpr std::size_t MaximumAnswerLength = 255;
 constexpr int TabWidth = 8;
 
 enum : unsigned char {
@@ -25,13 +24,6 @@ enum : unsigned char {
 bool isIgnoredCode(unsigned char code) {
   return (code >= LineFeed && code <= FormFeed) || (code >= FileSeparator && code <= UnitSeparator);
 }
-
-// The characters typed so far. A fixed buffer: typing never needs memory.
-struct AnswerText {
-  std::array<char, MaximumAnswerLength> characters{};
-  std::size_t length = 0;
-  std::string_view view() const { return {characters.data(), length}; }
-};
 
 // Shows the answer as if only its remaining characters had been typed: the
 // screen of the moment the question started, with the answer written anew.
@@ -64,7 +56,7 @@ AnswerValue readAnswer(CalendarRun& run, AnswerKind kind) {
       --pendingBlanks;
       key = oneCodeKey(' ');
     } else {
-      pauseRun(run, PollMilliseconds);
+      awaitInput(run, PollMilliseconds);
       key = run.console.takeKey();
     }
     if (run.console.stopRequested()) {

@@ -71,6 +71,7 @@ class QuietConsole final : public Console {
   MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
     return MessageBoxAnswer::Yes;
   }
+  void waitForInput(int) override { check(false, "the month display waited for a key"); }
   void sleepMilliseconds(int) override { check(false, "the month display paused"); }
   [[noreturn]] void exitProcess(int) override {
     check(false, "the month display ended the program");

@@ -137,9 +137,12 @@ class KeyConsole final : public Console {
   }
   bool stopRequested() override { return stop_; }
   void publishScreen(const TextScreen& screen) override { shown_ = screen; }
-  // The line input sleeps once after dealing with each key (and publishes
-  // first when the screen changed): the window must show the answer now.
-  void sleepMilliseconds(int) override {
+  // The line input waits once after dealing with each key, and pauses for
+  // a bell (and publishes first when the screen changed): the window must
+  // show the answer then.
+  void waitForInput(int) override { checkShownAnswer(); }
+  void sleepMilliseconds(int) override { checkShownAnswer(); }
+  void checkShownAnswer() {
     check(cursorShown, "the text cursor is hidden while the answer is typed");
     checkScreens(shown_, model->expectedScreen(), "the window shows another answer than the one typed");
   }
@@ -200,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(std::memcmp(&value.number, &conversion.number, sizeof(float)) == 0,
             "the number returned is not the conversion of the answer");
     } else {
-      check(value.text == conversion.text, "the text returned is not that of the answer");
+      check(value.text.view() == conversion.text.view(), "the text returned is not that of the answer");
     }
   } while (console.keysLeft());
   return 0;

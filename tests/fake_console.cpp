@@ -13,6 +13,11 @@ FakeConsole& FakeConsole::press(Key key) {
   return *this;
 }
 
+FakeConsole& FakeConsole::pressAfter(int milliseconds, Key key) {
+  script.push_back({{key}, false, milliseconds});
+  return *this;
+}
+
 FakeConsole& FakeConsole::burst(std::string_view keys) {
   ScriptItem item;
   for (const char c : keys) item.keys.push_back(oneCodeKey(static_cast<unsigned char>(c)));
@@ -67,12 +72,25 @@ MessageBoxAnswer FakeConsole::showMessageBox(const char* title, const char* text
   return next;
 }
 
+void FakeConsole::waitForInput(int pollMilliseconds) {
+  while (buffer.count == 0 && !stop) {
+    const int arrival = script.empty() ? -1 : script.front().arrivesAfter;
+    clock += arrival >= 0 && arrival < pollMilliseconds ? arrival : pollMilliseconds;
+    if (onSleep) onSleep();
+    deliverNextItem();
+  }
+}
+
 void FakeConsole::sleepMilliseconds(int milliseconds) {
   clock += milliseconds;
   if (onSleep) onSleep();
+  // Keys still waiting in the buffer are part of the script too.
+  if (script.empty() && buffer.count > 0) return;
+  deliverNextItem();
+}
+
+void FakeConsole::deliverNextItem() {
   if (script.empty()) {
-    // Keys still waiting in the buffer are part of the script too.
-    if (buffer.count > 0) return;
     if (idleSleepsLeft < 0) idleSleepsLeft = sleepsAfterScript;
     if (idleSleepsLeft-- == 0) throw ScriptExhausted{};
     return;

@@ -1,10 +1,12 @@
 #pragma once
 // A scripted console for running the calendar headlessly.
 //
-// Keys arrive while the calendar sleeps, as a person types while the program
-// waits: every call of sleepMilliseconds delivers the next item of the script
-// (a key, a burst of keys, or a stop request) into the 15-key type-ahead
-// buffer. Time is virtual: sleeping only advances a clock. Message boxes take
+// Keys arrive while the calendar waits, as a person types while the program
+// waits: every poll that waitForInput makes while nothing is waiting, and
+// every sleep, delivers the next item of the script (a key, a burst of keys,
+// or a stop request) into the 15-key type-ahead buffer. Time is virtual:
+// waiting only advances a clock, by a whole poll or sleep, or by less for an
+// item that arrives partway through a wait for input, which ends the wait. Message boxes take
 // their answers from a list and are recorded. exitProcess throws ProgramEnded,
 // and a run that keeps waiting after the script is used up throws
 // ScriptExhausted, so a test can look at the screen where the program waits.
@@ -38,18 +40,22 @@ class FakeConsole : public Console {
   FakeConsole& type(std::string_view keys);
   // One key arriving alone.
   FakeConsole& press(Key key);
+  // One key arriving this many milliseconds into the next poll or sleep, as
+  // from the window's thread while the calendar waits.
+  FakeConsole& pressAfter(int milliseconds, Key key);
   // Keys that all arrive during one sleep; those beyond 15 waiting are dropped.
   FakeConsole& burst(std::string_view keys);
-  // Sleeps that pass with nothing typed.
+  // Polls or sleeps that pass with nothing typed.
   FakeConsole& idle(int sleeps);
   // The user closes the window.
   FakeConsole& requestStop();
   // Answers for the next message boxes, in order.
   FakeConsole& answer(MessageBoxAnswer answer);
 
-  // How many sleeps pass after the script is used up before ScriptExhausted.
+  // How many polls or sleeps pass after the script is used up before
+  // ScriptExhausted.
   int sleepsAfterScript = 3;
-  // Called at every sleep, before its script item arrives.
+  // Called at every poll or sleep, before its script item arrives.
   std::function<void()> onSleep;
 
   // What the window shows now.
@@ -69,6 +75,7 @@ class FakeConsole : public Console {
   void showTextCursor(bool shownNow) override;
   MessageBoxAnswer showMessageBox(const char* title, const char* text,
                                   MessageBoxButtons buttons) override;
+  void waitForInput(int pollMilliseconds) override;
   void sleepMilliseconds(int milliseconds) override;
   [[noreturn]] void exitProcess(int status) override;
 
@@ -76,7 +83,9 @@ class FakeConsole : public Console {
   struct ScriptItem {
     std::vector<Key> keys;
     bool stop = false;
+    int arrivesAfter = -1;  // milliseconds into its wait; -1: at the end of it
   };
+  void deliverNextItem();
   std::deque<ScriptItem> script;
   std::deque<MessageBoxAnswer> answers;
   TypeAheadBuffer buffer;

@@ -7,14 +7,17 @@
 
 namespace {
 
-// The cursor is lit and dark for this long each; the loop wakes for the
-// blink only while the cursor is shown, and otherwise sleeps until an event.
-constexpr Uint64 blinkMilliseconds = 250;
+// The cursor is lit and dark for this long each, as in most desktop text
+// fields. The loop wakes for the blink only while the cursor is shown, and
+// otherwise sleeps until an event; each blink costs two wake-ups (the wait
+// and the library's round trip after drawing), so a question that waits
+// costs four a second and nothing else.
+constexpr Uint64 blinkMilliseconds = 500;
 
 }  // namespace
 
-EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, Uint32 wakeEventType)
-    : window_(window), painter_(painter), console_(console), wakeEventType_(wakeEventType) {}
+EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, MainThreadWake& wake)
+    : window_(window), painter_(painter), console_(console), wake_(wake) {}
 
 void EventLoop::show() {
   painter_.paintScreen(screen_, false);
@@ -24,22 +27,21 @@ void EventLoop::show() {
 
 void EventLoop::run() {
   for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (wake_.takeWake()) takeConsoleWork();
+    blinkIfDue();
     int timeout = -1;
     if (cursorShown_) {
       const Uint64 now = SDL_GetTicks64();
       timeout = nextBlink_ > now ? static_cast<int>(nextBlink_ - now) : 0;
     }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout) != 0) {
-      handle(event);
-      while (SDL_PollEvent(&event) != 0) handle(event);
-    }
-    blinkIfDue();
+    wake_.wait(timeout);
   }
 }
 
 void EventLoop::handle(const SDL_Event& event) {
-  if (event.type == wakeEventType_) {
+  if (wake_.isWakeEvent(event)) {
     takeConsoleWork();
     return;
   }
@@ -59,7 +61,7 @@ void EventLoop::handle(const SDL_Event& event) {
       // after a message box or another window covered them.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentAll();
       break;
-    case SDL_QUIT:  // the last window closed, or SIGINT/SIGTERM
+    case SDL_QUIT:  // the last window closed
       console_.requestStop();
       break;
     default:
@@ -74,7 +76,7 @@ void EventLoop::enter(const KeyboardInput& input) {
 
 void EventLoop::takeConsoleWork() {
   ConsoleWork work = console_.takeWork(screen_, cursorShown_);
-  if (work.endStatus) exitProcess(*work.endStatus);
+  if (work.exitStatus) exitProcess(*work.exitStatus);
   if (work.displayChanged) {
     // Restart the blink lit, so the cursor is seen at once where it moved.
     cursorLit_ = cursorShown_;
@@ -113,6 +115,7 @@ void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
 }
 
 void EventLoop::exitProcess(int status) {
+  console_.stopWaking();  // no wake-up may reach the window once it is gone
   SDL_DestroyWindow(window_);
   SDL_Quit();
   // The calendar thread is parked for good; _Exit skips the destructors of

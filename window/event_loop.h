@@ -7,14 +7,15 @@
 
 #include "screen/text_screen.h"
 #include "window/key_translation.h"
+#include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
 
 class EventLoop {
  public:
-  // `wakeEventType` is the event that the calendar thread posts when it has
-  // published something or needs the main thread.
-  EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, Uint32 wakeEventType);
+  // `wake` is how the calendar thread tells it that it has published
+  // something or needs the main thread.
+  EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, MainThreadWake& wake);
 
   // Shows the window with a blank screen.
   void show();
@@ -33,7 +34,7 @@ class EventLoop {
   SDL_Window* window_;
   ScreenPainter& painter_;
   WindowConsole& console_;
-  Uint32 wakeEventType_;
+  MainThreadWake& wake_;
   KeyTranslator keys_;
 
   TextScreen screen_;         // the screen as last taken from the calendar

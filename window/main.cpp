@@ -1,28 +1,26 @@
 // The program: the calendar in a window of its own. The main thread owns the
-// window and its event loop; the calendar runs on a thread beside it.
+// window and its event loop; the calendar runs on a thread beside it, and a
+// third thread turns SIGINT, SIGTERM and SIGHUP into stop requests.
 
-#include <cstdlib>
+#include <SDL.h>
+
 #include <thread>
 
 #include "console/run_calendar.h"
 #include "window/event_loop.h"
+#include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
+#include "window/stop_signals.h"
 #include "window/window_console.h"
 #include "window/window_setup.h"
-
-namespace {
-
-// Xlib ends the process with exit() from its I/O error handler when the
-// connection to the display is lost. By then the calendar thread may hold
-// locks and wait on condition variables that static destructors would tear
-// down, which can hang; this handler, registered once the window is up, runs
-// before those destructors and ends the process at once. Losing the display
-// ends the run like closing the window does, with status 0.
-void endWithoutCleanUp() { std::_Exit(0); }
-
-}  // namespace
+#include "window/x_errors.h"
 
 int main() {
+  // Before any thread exists, so that every thread, SDL's own included,
+  // leaves the stop signals to the one that waits for them.
+  blockStopSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
   SDL_Window* window = openWindow();
   if (window == nullptr) return 1;
   ScreenPainter painter;
@@ -31,19 +29,16 @@ int main() {
     return 1;
   }
 
-  const Uint32 wakeEventType = SDL_RegisterEvents(1);
-  if (wakeEventType == static_cast<Uint32>(-1)) {
+  MainThreadWake wake;
+  if (!wake.open(window)) {
     SDL_Quit();
     return 1;
   }
-  WindowConsole console([wakeEventType] {
-    SDL_Event wake{};
-    wake.type = wakeEventType;
-    SDL_PushEvent(&wake);
-  });
-  std::atexit(endWithoutCleanUp);
+  WindowConsole console([&wake] { return wake.send(); });
+  handleXErrors();
+  watchStopSignals(console);
 
-  EventLoop loop(window, painter, console, wakeEventType);
+  EventLoop loop(window, painter, console, wake);
   loop.show();  // the window is up before the calendar starts
   std::thread calendar([&console] { runCalendar(console); });
   calendar.detach();

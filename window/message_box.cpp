@@ -17,8 +17,8 @@ MessageBoxAnswer showWindowMessageBox(SDL_Window* window, const MessageBoxReques
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;  // no icon flag: the box shows none
   box.window = window;
-  box.title = request.title.c_str();
-  box.message = request.text.c_str();
+  box.title = request.title.data();
+  box.message = request.text.data();
   box.numbuttons = yesNo ? 2 : 1;
   box.buttons = yesNo ? yesNoButtons.data() : &okButton;
 

@@ -1,10 +1,10 @@
 #include "window/window_console.h"
 
 #include <chrono>
-#include <thread>
+#include <cstdio>
 #include <utility>
 
-WindowConsole::WindowConsole(std::function<void()> wakeMainThread)
+WindowConsole::WindowConsole(std::function<bool()> wakeMainThread)
     : wakeMainThread_(std::move(wakeMainThread)) {}
 
 Key WindowConsole::takeKey() {
@@ -12,52 +12,52 @@ Key WindowConsole::takeKey() {
   return typeAhead_.take();
 }
 
-bool WindowConsole::stopRequested() { return stop_.load(); }
+bool WindowConsole::stopRequested() {
+  const std::lock_guard lock(mutex_);
+  return stop_;
+}
 
-// The calendar publishes its screen before every wait, that is every 10 ms
-// while a question waits; an unchanged screen must cost a comparison only and
-// must not wake the main thread.
 void WindowConsole::publishScreen(const TextScreen& screen) {
-  bool wake = false;
-  {
-    const std::lock_guard lock(mutex_);
-    screen_ = screen;
-    displayChanged_ = true;
-    wake = needsWake();
-  }
-  if (wake) wakeMainThread_();
+  const std::lock_guard lock(mutex_);
+  screen_ = screen;
+  displayChanged_ = true;
+  wakeMainThread();
 }
 
 void WindowConsole::showTextCursor(bool shown) {
-  bool wake = false;
-  {
-    const std::lock_guard lock(mutex_);
-    if (shown == cursorShown_) return;
-    cursorShown_ = shown;
-    displayChanged_ = true;
-    wake = needsWake();
-  }
-  if (wake) wakeMainThread_();
+  const std::lock_guard lock(mutex_);
+  if (shown == cursorShown_) return;
+  cursorShown_ = shown;
+  displayChanged_ = true;
+  wakeMainThread();
 }
 
 // Only the thread that made the window may show a box on it: hand the request
-// to the main thread and wait for the button it reports.
+// to the main thread and wait for the button it reports, or for a stop.
 MessageBoxAnswer WindowConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
   std::unique_lock lock(mutex_);
-  messageBox_ = MessageBoxRequest{title, text, buttons};
+  MessageBoxRequest& request = messageBox_.emplace();
+  std::snprintf(request.title.data(), request.title.size(), "%s", title);
+  std::snprintf(request.text.data(), request.text.size(), "%s", text);
+  request.buttons = buttons;
   messageBoxAnswer_.reset();
-  const bool wake = needsWake();
-  lock.unlock();
-  if (wake) wakeMainThread_();
-  lock.lock();
-  answered_.wait(lock, [this] { return messageBoxAnswer_.has_value(); });
-  const MessageBoxAnswer answer = *messageBoxAnswer_;
-  messageBoxAnswer_.reset();
-  return answer;
+  wakeMainThread();
+  changed_.wait(lock, [this] { return messageBoxAnswer_.has_value() || stop_; });
+  if (!messageBoxAnswer_) {
+    // A stop request: the calendar stops next, and the box goes with the process.
+    return buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::No;
+  }
+  return *std::exchange(messageBoxAnswer_, std::nullopt);
+}
+
+void WindowConsole::waitForInput(int) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return typeAhead_.count > 0 || stop_; });
 }
 
 void WindowConsole::sleepMilliseconds(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stop_; });
 }
 
 // The main thread closes the window and ends the process; this thread only
@@ -65,26 +65,32 @@ void WindowConsole::sleepMilliseconds(int milliseconds) {
 // the exit.
 void WindowConsole::exitProcess(int status) {
   std::unique_lock lock(mutex_);
-  if (!endStatus_) endStatus_ = status;
-  const bool wake = needsWake();
-  lock.unlock();
-  if (wake) wakeMainThread_();
-  lock.lock();
-  for (;;) answered_.wait(lock);
+  if (!exitStatus_) exitStatus_ = status;
+  wakeMainThread();
+  for (;;) changed_.wait(lock);
 }
 
 void WindowConsole::enterKey(Key key) {
-  const std::lock_guard lock(mutex_);
-  typeAhead_.push(key);
+  {
+    const std::lock_guard lock(mutex_);
+    if (!typeAhead_.push(key)) return;  // a dropped key wakes nobody
+  }
+  changed_.notify_all();
 }
 
-void WindowConsole::requestStop() { stop_.store(true); }
+void WindowConsole::requestStop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+}
 
 ConsoleWork WindowConsole::takeWork(TextScreen& screen, bool& cursorShown) {
   const std::lock_guard lock(mutex_);
   wakePending_ = false;
   ConsoleWork work;
-  work.endStatus = endStatus_;
+  work.exitStatus = exitStatus_;
   if (displayChanged_) {
     screen = screen_;
     cursorShown = cursorShown_;
@@ -100,7 +106,21 @@ void WindowConsole::answerMessageBox(MessageBoxAnswer answer) {
     const std::lock_guard lock(mutex_);
     messageBoxAnswer_ = answer;
   }
-  answered_.notify_all();
+  changed_.notify_all();
 }
 
-bool WindowConsole::needsWake() { return !std::exchange(wakePending_, true); }
+void WindowConsole::stopWaking() {
+  const std::lock_guard lock(mutex_);
+  wakingStopped_ = true;
+}
+
+// Sent with the lock held, so that stopWaking cannot return while a wake-up is
+// on its way to a window about to be destroyed. One wake-up at a time: the
+// main thread takes all pending work at once.
+void WindowConsole::wakeMainThread() {
+  if (wakePending_ || wakingStopped_) return;
+  wakePending_ = true;
+  // A wake-up that could not be sent must not leave the flag set, or the main
+  // thread would never hear from the calendar again.
+  if (!wakeMainThread_()) wakePending_ = false;
+}

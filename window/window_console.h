@@ -4,37 +4,42 @@
 //
 // The calendar thread calls the Console functions. The main thread feeds keys
 // and stop requests in and takes out what it has to do: draw a newly published
-// screen, show a message box, end the process. The two threads share nothing
-// but what this class guards with its mutex, plus the stop flag.
+// screen, show a message box, end the process. The threads share nothing but
+// what this class guards with its mutex.
+//
+// Every wait of the calendar thread sleeps on one condition variable until
+// something it waits for arrives: a key, a stop request, a box's answer. An
+// idle calendar costs nothing, and a key reaches it at once.
 
-#include <atomic>
+#include <array>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 
 #include "console/console.h"
 #include "screen/type_ahead_buffer.h"
 
+// Fixed buffers: showing a report needs no memory that could be missing.
 struct MessageBoxRequest {
-  std::string title;
-  std::string text;
+  std::array<char, 64> title{};
+  std::array<char, 160> text{};
   MessageBoxButtons buttons = MessageBoxButtons::Ok;
 };
 
 // What the main thread has to do after a wake-up, in this order.
 struct ConsoleWork {
-  std::optional<int> endStatus;  // end the process with this status
-  bool displayChanged = false;   // the published screen or the cursor changed
+  std::optional<int> exitStatus;  // end the process with this status
+  bool displayChanged = false;    // the published screen or the cursor changed
   std::optional<MessageBoxRequest> messageBox;
 };
 
 class WindowConsole final : public Console {
  public:
-  // `wakeMainThread` is called on the calendar thread, without the lock held,
-  // whenever the main thread has new work; it must be safe to call from there.
-  explicit WindowConsole(std::function<void()> wakeMainThread);
+  // `wakeMainThread` is called on the calendar thread, with the console's lock
+  // held, whenever the main thread has new work; it returns false when the
+  // wake-up could not be sent.
+  explicit WindowConsole(std::function<bool()> wakeMainThread);
 
   // Console, for the calendar thread.
   Key takeKey() override;
@@ -42,32 +47,38 @@ class WindowConsole final : public Console {
   void publishScreen(const TextScreen& screen) override;
   void showTextCursor(bool shown) override;
   MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) override;
+  void waitForInput(int pollMilliseconds) override;
   void sleepMilliseconds(int milliseconds) override;
   [[noreturn]] void exitProcess(int status) override;
 
   // For the main thread.
   void enterKey(Key key);  // dropped when the type-ahead buffer is full
-  void requestStop();
   // Takes the pending work; when the display changed, copies the screen and
   // whether the cursor is shown into the arguments.
   ConsoleWork takeWork(TextScreen& screen, bool& cursorShown);
   void answerMessageBox(MessageBoxAnswer answer);
+  // No wake-up is sent once this has returned, so the window can go.
+  void stopWaking();
+
+  // For any thread but the calendar's, signal handlers excepted.
+  void requestStop();
 
  private:
-  // Called with the lock held; says whether the caller must wake the main thread.
-  bool needsWake();
+  // Called with the lock held.
+  void wakeMainThread();
 
-  std::function<void()> wakeMainThread_;
-  std::atomic<bool> stop_{false};
+  std::function<bool()> wakeMainThread_;
 
   std::mutex mutex_;
-  std::condition_variable answered_;
+  std::condition_variable changed_;  // a key, a stop request or a box's answer came
   TypeAheadBuffer typeAhead_;
+  bool stop_ = false;
   TextScreen screen_;
   bool cursorShown_ = false;
   bool displayChanged_ = false;
   bool wakePending_ = false;  // a wake-up was sent and its work not yet taken
+  bool wakingStopped_ = false;
   std::optional<MessageBoxRequest> messageBox_;
   std::optional<MessageBoxAnswer> messageBoxAnswer_;
-  std::optional<int> endStatus_;
+  std::optional<int> exitStatus_;
 };

@@ -25,7 +25,7 @@ const std::string UntouchedText = "untouched";
 AnswerValue untouchedValue() {
   AnswerValue value;
   value.number = UntouchedNumber;
-  value.text = UntouchedText;
+  value.text.assign(UntouchedText);
   return value;
 }
 
@@ -245,7 +245,7 @@ TEST(NumberAnswerTest, AcceptsAndConvertsByTheRulesOfNumbers) {
     AnswerValue value = untouchedValue();
     const bool accepted = validateAnswer(c.answer, AnswerKind::Number, value);
     EXPECT_EQ(accepted, c.accepted);
-    EXPECT_EQ(value.text, UntouchedText);
+    EXPECT_EQ(value.text.view(), UntouchedText);
     if (accepted && c.accepted) {
       EXPECT_TRUE(sameFloat(value.number, c.value));
       expectEveryBeginningAccepted(c.answer, AnswerKind::Number);
@@ -295,10 +295,10 @@ TEST(TextAnswerTest, KeepsTheAnswerAsTypedWithinTheQuoteAndCommaRules) {
     EXPECT_EQ(accepted, c.accepted);
     EXPECT_TRUE(sameFloat(value.number, UntouchedNumber));
     if (accepted && c.accepted) {
-      EXPECT_EQ(value.text, c.value);
+      EXPECT_EQ(value.text.view(), c.value);
       expectEveryBeginningAccepted(c.answer, AnswerKind::Text);
     } else if (!accepted) {
-      EXPECT_EQ(value.text, UntouchedText);
+      EXPECT_EQ(value.text.view(), UntouchedText);
     }
   }
 }

@@ -83,6 +83,14 @@ TEST(Navigation, ClosingWaitPollsEveryTenthOfASecondForAnyKey) {
   EXPECT_EQ(console.clockMilliseconds(), questionPolls + 4 * 100);
 }
 
+TEST(Navigation, AKeyEndsTheClosingWaitTheMomentItArrives) {
+  FakeConsole console;
+  console.type("2024\r3\rg\rq\r").pressAfter(7, extendedKey());
+  EXPECT_TRUE(runScripted(console).ended);
+  EXPECT_TRUE(console.scriptUsedUp());
+  EXPECT_EQ(console.clockMilliseconds(), static_cast<std::int64_t>(std::string("2024\r3\rg\rq\r").size()) * 10 + 7);
+}
+
 TEST(Navigation, KeysTypedBeforeTheClosingPromptAreDropped) {
   FakeConsole console;
   console.type("2024\r3\rg\r").burst("q\rx\r").idle(2).type("z");

@@ -124,11 +124,31 @@ TEST(ReadAnswer, TextAnswersKeepWhatWasTyped) {
   for (const TextCase& c : cases) {
     Question q(c.keys + "\r", AnswerKind::Text);
     SCOPED_TRACE(c.keys);
-    EXPECT_EQ(q.value.text, c.value);
+    EXPECT_EQ(q.value.text.view(), c.value);
     EXPECT_EQ(q.row(1), padded("year? " + c.shown));
   }
+  // The bell is a pause alone; the Enter typed during it is taken as it ends.
   Question bell("\a\r", AnswerKind::Text);
-  EXPECT_EQ(bell.console.clockMilliseconds(), 10 + 250 + 10);  // two polls and the pause
+  EXPECT_EQ(bell.console.clockMilliseconds(), 10 + 250);
+}
+
+// A wait for a key ends the moment one arrives, however early in the poll;
+// the bell's pause does not, and the keys typed during it wait their turn.
+TEST(ReadAnswer, AKeyEndsTheWaitAtOnceButNotTheBellsPause) {
+  FakeConsole console;
+  CalendarRun run{console};
+  clearScreen(run.screen);
+  console.pressAfter(2, oneCodeKey('7')).pressAfter(3, oneCodeKey('\r'));
+  EXPECT_EQ(readAnswer(run, AnswerKind::Number).number, 7.0f);
+  EXPECT_EQ(console.clockMilliseconds(), 2 + 3);
+
+  FakeConsole bell;
+  CalendarRun bellRun{bell};
+  clearScreen(bellRun.screen);
+  bell.type("\a").pressAfter(1, oneCodeKey('4')).pressAfter(1, oneCodeKey('\r'));
+  EXPECT_EQ(readAnswer(bellRun, AnswerKind::Number).number, 4.0f);
+  EXPECT_EQ(bell.clockMilliseconds(), 10 + 250 + 1);  // the 4 came 1 ms into the pause
+  EXPECT_EQ(screenText(bellRun.screen).substr(0, 2), "4 ");
 }
 
 TEST(ReadAnswer, ExtendedKeysDoNothing) {
@@ -141,14 +161,14 @@ TEST(ReadAnswer, ExtendedKeysDoNothing) {
 
 TEST(ReadAnswer, AnswersStopAtTwoHundredFiftyFiveCharacters) {
   Question full(std::string(300, 'x') + "\r", AnswerKind::Text);
-  EXPECT_EQ(full.value.text, std::string(255, 'x'));
+  EXPECT_EQ(full.value.text.view(), std::string(255, 'x'));
   // 6 + 255 characters fill three rows and 21 columns of the fourth.
   EXPECT_EQ(full.row(4), padded(std::string(21, 'x')));
   EXPECT_EQ(full.run.screen.cursorRow, 5);
 
   // A Tab near the limit adds only the blanks that fit.
   Question tab(std::string(250, 'x') + "\tyz\r", AnswerKind::Text);
-  EXPECT_EQ(tab.value.text, std::string(250, 'x') + std::string(5, ' '));
+  EXPECT_EQ(tab.value.text.view(), std::string(250, 'x') + std::string(5, ' '));
 }
 
 // After a refused key or a Backspace the screen is exactly that of typing the

@@ -1,0 +1,116 @@
+#include "window/window_console.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Far longer than any of these waits should take: only a wait that does not
+// end when it should comes near it.
+constexpr auto Hang = std::chrono::seconds(20);
+
+struct CountedWakes {
+  std::atomic<int> sent{0};
+  std::atomic<bool> failing{false};
+  bool operator()() {
+    ++sent;
+    return !failing.load();
+  }
+};
+
+// Runs `wait` on a thread of its own, as the calendar thread would, and
+// returns how long it took once `release` was done from this thread.
+template <typename Wait, typename Release>
+milliseconds timeUntilReleased(Wait wait, Release release) {
+  std::promise<void> started;
+  const Clock::time_point start = Clock::now();
+  std::future<void> done = std::async(std::launch::async, [&] {
+    started.set_value();
+    wait();
+  });
+  started.get_future().wait();
+  std::this_thread::sleep_for(milliseconds(20));
+  release();
+  EXPECT_EQ(done.wait_for(Hang), std::future_status::ready) << "the wait did not end";
+  return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+}
+
+TEST(WindowConsole, AKeyOrAStopEndsAWaitForInputAtOnce) {
+  WindowConsole keyed([] { return true; });
+  timeUntilReleased([&] { keyed.waitForInput(10); }, [&] { keyed.enterKey(oneCodeKey('5')); });
+  EXPECT_EQ(keyed.takeKey(), oneCodeKey('5'));
+
+  WindowConsole stopped([] { return true; });
+  timeUntilReleased([&] { stopped.waitForInput(100); }, [&] { stopped.requestStop(); });
+  EXPECT_TRUE(stopped.stopRequested());
+}
+
+TEST(WindowConsole, AStopEndsASleepAndABoxButAKeyDoesNot) {
+  WindowConsole console([] { return true; });
+  const milliseconds keyed = timeUntilReleased([&] { console.sleepMilliseconds(300); },
+                                                [&] { console.enterKey(oneCodeKey('x')); });
+  EXPECT_GE(keyed, milliseconds(300)) << "a key cut the pause short";
+  EXPECT_EQ(console.takeKey(), oneCodeKey('x')) << "the key typed during the pause is kept";
+
+  // Twenty seconds of sleep, ended by a stop long before.
+  const milliseconds stopped = timeUntilReleased([&] { console.sleepMilliseconds(20'000); },
+                                                 [&] { console.requestStop(); });
+  EXPECT_LT(stopped, milliseconds(20'000));
+
+  WindowConsole boxed([] { return true; });
+  MessageBoxAnswer answer = MessageBoxAnswer::Yes;
+  timeUntilReleased([&] { answer = boxed.showMessageBox("Unhandled Error #9", "Continue?", MessageBoxButtons::YesNo); },
+                    [&] { boxed.requestStop(); });
+  EXPECT_EQ(answer, MessageBoxAnswer::No);
+}
+
+TEST(WindowConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
+  WindowConsole console([] { return true; });
+  MessageBoxAnswer answer = MessageBoxAnswer::No;
+  TextScreen screen;
+  bool cursor = false;
+  timeUntilReleased(
+      [&] { answer = console.showMessageBox("Unhandled Error #9", "Line: 106 (in main module)", MessageBoxButtons::YesNo); },
+      [&] {
+        const ConsoleWork work = console.takeWork(screen, cursor);
+        ASSERT_TRUE(work.messageBox.has_value());
+        EXPECT_STREQ(work.messageBox->title.data(), "Unhandled Error #9");
+        EXPECT_STREQ(work.messageBox->text.data(), "Line: 106 (in main module)");
+        console.answerMessageBox(MessageBoxAnswer::Yes);
+      });
+  EXPECT_EQ(answer, MessageBoxAnswer::Yes);
+}
+
+// One wake-up until the main thread takes the work; a wake-up that could not
+// be sent is tried again with the next change instead of being counted as sent.
+TEST(WindowConsole, WakesOnceUntilTheWorkIsTakenAndRetriesAFailedWake) {
+  CountedWakes wakes;
+  WindowConsole console([&wakes] { return wakes(); });
+  TextScreen screen;
+  bool cursor = false;
+  console.publishScreen(screen);
+  console.showTextCursor(true);
+  EXPECT_EQ(wakes.sent, 1);
+  EXPECT_TRUE(console.takeWork(screen, cursor).displayChanged);
+  EXPECT_TRUE(cursor);
+
+  wakes.failing = true;
+  console.publishScreen(screen);
+  wakes.failing = false;
+  console.showTextCursor(false);
+  EXPECT_EQ(wakes.sent, 3) << "a failed wake-up left the main thread deaf";
+
+  console.stopWaking();
+  console.takeWork(screen, cursor);
+  console.publishScreen(screen);
+  EXPECT_EQ(wakes.sent, 3) << "a wake-up was sent after waking stopped";
+}
+
+}  // namespace
