@@ -60,7 +60,7 @@ class CalendarWindow:
         deadline = time.monotonic() + WAIT_SECONDS
         while time.monotonic() < deadline:
             # This run's window: another run's may still be closing.
-            found = self.x.tool("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+            found = self.x.tool("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
                                 "--name", f"^{TITLE}$", ok_codes=(0, 1)).stdout.split()
             if found:
                 return found[0].decode()
@@ -116,6 +116,15 @@ class CalendarWindow:
         wanted = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(expected))
         raise AssertionError(f"the window shows (cursor at {screen.cursor}):\n{shown}\n"
                              f"expected (cursor {cursor}):\n{wanted}")
+
+    def wait_for_screen_row(self, row, text):
+        """Waits until this row (numbered from 1) of the window starts with `text`."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            if self.capture().lines[row - 1].startswith(text):
+                return
+            time.sleep(POLL_SECONDS)
+        raise AssertionError(f"row {row} never showed {text!r}")
 
     def _cursor_stays_hidden(self, expected, covered):
         start = time.monotonic()
