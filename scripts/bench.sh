@@ -15,7 +15,7 @@
 #   - the core benchmarks, pinned to one core, median of three repetitions:
 #     month layout and grid fill for every month of -4712..41220 in both
 #     systems, and one keystroke on a 255-character answer;
-#   - under one Xvfb (1024x768x24), after one warm-up start each:
+#   - under one Xvfb (1024x768x24), after one warm-up start each, taking turns:
 #     * RUNS starts of the calendar, each timed to its first frame showing the
 #       year question, then typed 2024 Enter 11 Enter g Enter, left to settle
 #       on the month, and its peak resident memory (VmHWM) read; the first
@@ -102,16 +102,15 @@ if [[ -n "$program" ]]; then
   xterm_echo=(--wider-than 6)
   first_month=2,0,2,4,Return,1,1,Return,g,Return
 
-  echo "== start-up and memory: $runs runs each after one warm-up =="
+  echo "== start-up and memory: $runs runs each, taking turns, after one warm-up =="
+  # Turns, so that both programs start under the same load from elsewhere.
   probe_into "$results/warm-up.txt" --first-frame year-question -- "$program"
+  probe_into "$results/warm-up.txt" --first-frame settled-text -- xterm -hold -e ncal
   for run in $(seq "$runs"); do
     probe_into "$results/calendar-start.txt" --first-frame year-question \
       --save-first-frame "$results/calendar-first-frame-$run.xwd" \
       "${calendar_echo[@]}" --type "$first_month" --save-typed-frame "$results/calendar-month-$run.xwd" \
       -- "$program"
-  done
-  probe_into "$results/warm-up.txt" --first-frame settled-text -- xterm -hold -e ncal
-  for _ in $(seq "$runs"); do
     probe_into "$results/xterm-start.txt" --first-frame settled-text -- xterm -hold -e ncal
   done
   # GNU time, not a script: a child's peak counts its parent's memory until exec.

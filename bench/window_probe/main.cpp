@@ -17,7 +17,7 @@
 //    idle_cpu_ns= idle_processes= idle_threads=
 // 3. --latency-keys N: N keys, one at a time, cycling through --keys (default
 //    1,BackSpace), each after a random gap of --gap-ms MIN,MAX (default
-//    150,600) from the previous echo. The capture just before the key is the
+//    150,600; MIN at least 110) from the previous echo. The capture just before the key is the
 //    baseline; after sending the key the window is captured in a tight loop
 //    until a capture differs from the baseline by the echo rule
 //    (--cursor-lines CELL_HEIGHT,LINES and --wider-than PIXELS; echo_rule.h).
