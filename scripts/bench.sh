@@ -1,35 +1,42 @@
 #!/usr/bin/env bash
-# Measures how fast and how small the calendar is and prints one table of
-# figures beside their targets. The same start-up and memory figures are taken,
-# in the same run and under the same X server, for what a user would otherwise
-# do: a text calendar printed in an ordinary terminal window (xterm running
-# ncal), with the ratio of the two.
+# Measures the calendar as a user feels it, side by side with a plain terminal
+# (xterm) in the same run and under the same X server, and prints one table:
+# each figure for both, their ratio, the target and whether it is met.
 #
 # Targets are reported, never asserted: the script fails only when it cannot
 # measure. The raw results stay in build/bench/results.
 #
-#   bash scripts/bench.sh           builds Release with the benchmarks and measures
-#   RUNS=9 bash scripts/bench.sh    start-up runs per program (default 5; the median is shown)
+#   bash scripts/bench.sh                 builds Release with the benchmarks and measures
+#   RUNS=9 bash scripts/bench.sh          start-up runs per program (default 5; the median is shown)
+#   KEYS=200 bash scripts/bench.sh        keys per program for key-to-screen (default 60)
+#   IDLE_SECONDS=30 bash scripts/bench.sh length of the idle interval (default 10)
 #
-# How each figure is taken:
-#   - month layout and grid fill: prepareMonth and fillMonthGrid for every month
-#     of the years -4712 to 41220 in both systems, pinned to one core, median
-#     of three repetitions;
-#   - one keystroke: a key through readAnswer on a 255-character text answer
-#     asked on the last row, echo or redraw, validation and the publishing of
-#     the screen included; the slowest kind of key (a refused one) is shown;
-#   - key-to-screen latency: real sleeps, a key pushed into the type-ahead
-#     buffer from another thread, time until a screen showing its echo is
-#     published; median of 300 keys at random moments;
-#   - the real program under Xvfb, watched by build/bench/bench/first_frame_probe:
-#     start to the first capture of its window that shows the year question
-#     (one such capture is read back with the end-to-end tests' screen decoder
-#     to confirm that it shows exactly "year? ");
-#     processor time of all its threads over 10 s while that question waits;
-#     peak resident memory (VmHWM);
-#   - xterm -hold -e ncal under the same Xvfb: start to the first capture
-#     identical to the settled window; peak memory is xterm's VmHWM plus the
-#     maximum resident size of ncal run alone.
+# What runs (bench/window_probe/main.cpp tells how each figure is taken):
+#   - the core benchmarks, pinned to one core, median of three repetitions:
+#     month layout and grid fill for every month of -4712..41220 in both
+#     systems, and one keystroke on a 255-character answer;
+#   - under one Xvfb (1024x768x24), after one warm-up start each, taking turns:
+#     * RUNS starts of the calendar, each timed to its first frame showing the
+#       year question, then typed 2024 Enter 11 Enter g Enter, left to settle
+#       on the month, and its peak resident memory (VmHWM) read; the first
+#       frame and the month of every run are read back with the end-to-end
+#       tests' screen decoder to confirm what they show;
+#     * RUNS starts of xterm -hold -e ncal, each timed to its settled month,
+#       with xterm's VmHWM; ncal's own peak is taken from one run of it alone;
+#     * one session of the calendar and one of xterm -e cat: IDLE_SECONDS
+#       while the question (or cat) waits, counting the context switches of
+#       every thread and the processor time, then KEYS keys (1 and BackSpace
+#       by turns) sent through XTEST at random gaps of 150-600 ms, each timed
+#       until MIT-SHM captures of the window show its echo.
+#
+# The echo rules (bench/window_probe/echo_rule.h): the calendar's cursor is an
+# underline over the two bottom lines of an 8x16 cell, so any change in the
+# other 14 lines of a cell is an echo (a typed digit draws its glyph there, a
+# BackSpace erases it) and the blink never is. xterm's cursor is a block that
+# does not blink; a typed or erased character changes two of its 6-pixel
+# cells (the character's and the cursor's), so a change wider than 6 pixels
+# is an echo. During every gap the window is watched with the same rule, and
+# a change it makes on its own is counted as spurious.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -37,15 +44,17 @@ bash scripts/install-packages.sh test
 build=build/bench
 results=$build/results
 runs=${RUNS:-5}
+keys=${KEYS:-60}
+idle_seconds=${IDLE_SECONDS:-10}
 core=$(($(nproc) - 1))
 rm -rf "$results"
 mkdir -p "$results"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_BENCHMARKS=ON \
   -DCALENDAR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target calendar_benchmarks first_frame_probe
+cmake --build "$build" -j2 --target calendar_benchmarks window_probe
 program=$build/window/perpetual-calendar
-if ! cmake --build "$build" -j"$(nproc)" --target perpetual-calendar; then
+if ! cmake --build "$build" -j2 --target perpetual-calendar; then
   echo "bench: the window program does not build; its figures are left out" >&2
   program=
 fi
@@ -54,9 +63,6 @@ echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" --benchmark_filter=-KeyToScreenLatency \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/core.json" --benchmark_out_format=json
-echo "== key-to-screen latency (real time, two threads) =="
-"$build/bench/calendar_benchmarks" --benchmark_filter=KeyToScreenLatency \
-  --benchmark_out="$results/latency.json" --benchmark_out_format=json
 
 xvfb_pid=
 cleanup() {
@@ -67,127 +73,55 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs the probe with these arguments, appending its report to FILE; a start
+# that fails (a connection to Xvfb fails now and then) is tried again twice.
+probe_into() {
+  local file=$1
+  shift
+  for attempt in 1 2 3; do
+    if "$build/bench/window_probe" "$@" >"$file.part"; then
+      cat "$file.part" >>"$file"
+      rm -f "$file.part"
+      return 0
+    fi
+    echo "bench: probe attempt $attempt failed: $*" >&2
+  done
+  return 1
+}
+
 if [[ -n "$program" ]]; then
-  echo "== whole programs under Xvfb ($runs start-up runs each, after one warm-up) =="
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
   [[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
   DISPLAY=":$(head -n1 "$results/display")"
   export DISPLAY
-  probe=$build/bench/first_frame_probe
 
-  "$probe" --wait-for year-question -- "$program" >/dev/null
-  for _ in $(seq "$runs"); do "$probe" --wait-for year-question -- "$program" >>"$results/calendar-start.txt"; done
-  "$probe" --wait-for year-question --idle-seconds 10 --save-frame "$results/calendar-first-frame.xwd" \
-    -- "$program" >"$results/calendar-idle.txt"
+  cp /proc/loadavg "$results/load-before.txt"
+  calendar_echo=(--cursor-lines 16,2)
+  xterm_echo=(--wider-than 6)
+  first_month=2,0,2,4,Return,1,1,Return,g,Return
 
-  "$probe" --wait-for settled-text -- xterm -hold -e ncal >/dev/null
-  for _ in $(seq "$runs"); do "$probe" --wait-for settled-text -- xterm -hold -e ncal >>"$results/xterm-start.txt"; done
-  /usr/bin/time -f %M -o "$results/ncal-rss.txt" ncal >/dev/null
+  echo "== start-up and memory: $runs runs each, taking turns, after one warm-up =="
+  # Turns, so that both programs start under the same load from elsewhere.
+  probe_into "$results/warm-up.txt" --first-frame year-question -- "$program"
+  probe_into "$results/warm-up.txt" --first-frame settled-text -- xterm -hold -e ncal
+  for run in $(seq "$runs"); do
+    probe_into "$results/calendar-start.txt" --first-frame year-question \
+      --save-first-frame "$results/calendar-first-frame-$run.xwd" \
+      "${calendar_echo[@]}" --type "$first_month" --save-typed-frame "$results/calendar-month-$run.xwd" \
+      -- "$program"
+    probe_into "$results/xterm-start.txt" --first-frame settled-text -- xterm -hold -e ncal
+  done
+  # GNU time, not a script: a child's peak counts its parent's memory until exec.
+  /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
+
+  echo "== idle for $idle_seconds s, then $keys keys at random moments, each program =="
+  probe_into "$results/calendar-session.txt" --first-frame year-question --idle-seconds "$idle_seconds" \
+    --latency-keys "$keys" "${calendar_echo[@]}" -- "$program"
+  probe_into "$results/xterm-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
+    --latency-keys "$keys" "${xterm_echo[@]}" -- xterm -e cat
+  cp /proc/loadavg "$results/load-after.txt"
 fi
 
-python3 - "$results" <<'EOF'
-import json, pathlib, statistics, subprocess, sys
-
-results = pathlib.Path(sys.argv[1])
-
-# The text of the first frame, read back with the end-to-end tests' decoder.
-frame_note = "not read back (no capture or no decoder)"
-frame = results / "calendar-first-frame.xwd"
-if frame.exists() and pathlib.Path("tests/e2e/screen_decoder.py").exists():
-    sys.path.insert(0, "tests/e2e")
-    import screen_decoder
-    screen = screen_decoder.decode(frame.read_bytes(), screen_decoder.Font("window/font_8x16.cpp"))
-    shows_question = screen.lines[0].rstrip() == "year?" and all(not l.strip() for l in screen.lines[1:])
-    frame_note = (f"read back as {screen.lines[0].rstrip()!r}, cursor {screen.cursor}: "
-                  + ("the year question alone" if shows_question else "NOT the year question alone"))
-
-def benchmarks(name):
-    data = json.loads((results / name).read_text())
-    found = {}
-    for b in data["benchmarks"]:
-        if b.get("aggregate_name", "median") == "median":
-            found[b["run_name"]] = b
-    return found
-
-def probe_values(name, key):
-    path = results / name
-    if not path.exists():
-        return []
-    return [float(line.split("=", 1)[1]) for line in path.read_text().split()
-            if line.startswith(key + "=")]
-
-def median_or_none(values):
-    return statistics.median(values) if values else None
-
-core = benchmarks("core.json")
-latency = benchmarks("latency.json")["KeyToScreenLatency/iterations:300/manual_time"]
-
-months_per_second = core["MonthLayoutAndGridFill"]["months_per_second"]
-keystroke_us = max(core[name]["real_time"] for name in
-                   ("RefusedKeyOnLongTextAnswer", "TypeAndBackspaceOnLongTextAnswer",
-                    "TypeAndBackspaceOnLongQuotedAnswer"))
-latency_ms = latency["median_ms"]
-
-start_ms = median_or_none(probe_values("calendar-start.txt", "first_frame_ms"))
-idle_percent = median_or_none(probe_values("calendar-idle.txt", "idle_cpu_percent"))
-rss_kib = median_or_none(probe_values("calendar-start.txt", "peak_rss_kib") +
-                         probe_values("calendar-idle.txt", "peak_rss_kib"))
-xterm_start_ms = median_or_none(probe_values("xterm-start.txt", "first_frame_ms"))
-xterm_rss_kib = median_or_none(probe_values("xterm-start.txt", "peak_rss_kib"))
-ncal_rss = results / "ncal-rss.txt"
-if xterm_rss_kib is not None and ncal_rss.exists():
-    xterm_rss_kib += float(ncal_rss.read_text().split()[-1])
-
-def fmt(value, unit, digits=1):
-    return "n/a" if value is None else f"{value:.{digits}f} {unit}"
-
-def verdict(value, target, above):
-    if value is None:
-        return "n/a"
-    return "met" if (value >= target if above else value < target) else "not met"
-
-def ratio(a, b):
-    return "n/a" if a is None or b is None else f"{a / b:.2f}"
-
-mb = lambda kib: None if kib is None else kib * 1024 / 1e6
-rows = [
-    ("Month layout + grid fill, years -4712..41220, both systems, one core",
-     fmt(months_per_second / 1e6, "M months/s", 2), "", "", ">= 50 M months/s",
-     verdict(months_per_second, 50e6, True)),
-    ("One keystroke on a 255-character answer (slowest kind: refused key)",
-     fmt(keystroke_us, "us", 2), "", "", "< 20 us", verdict(keystroke_us, 20, False)),
-    ("Key-to-screen latency in process, median of 300 keys",
-     fmt(latency_ms, "ms", 2), "", "", "< 12 ms", verdict(latency_ms, 12, False)),
-    ("Idle CPU while the year question waits, over 10 s",
-     fmt(idle_percent, "% of a core", 2), "", "", "< 0.5 % of a core",
-     verdict(idle_percent, 0.5, False)),
-    ("Start to first frame (calendar: year question; xterm: ncal's month)",
-     fmt(start_ms, "ms"), fmt(xterm_start_ms, "ms"), ratio(start_ms, xterm_start_ms), "< 100 ms",
-     verdict(start_ms, 100, False)),
-    ("Peak resident memory (xterm: xterm + ncal)",
-     fmt(mb(rss_kib), "MB"), fmt(mb(xterm_rss_kib), "MB"), ratio(rss_kib, xterm_rss_kib), "< 25 MB",
-     verdict(mb(rss_kib), 25, False)),
-]
-header = ("Figure", "Calendar", "xterm -e ncal", "Ratio", "Target", "Met")
-widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
-line = lambda r: "  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip()
-cpu = subprocess.run(["sh", "-c", "lscpu | sed -n 's/^Model name: *//p'"],
-                     capture_output=True, text=True).stdout.strip()
-print()
-print(f"Figures on {cpu or 'this machine'}, {subprocess.run(['nproc'], capture_output=True, text=True).stdout.strip()} cores"
-      " (MB = 10^6 bytes; Ratio = calendar / xterm -e ncal)")
-print(line(header))
-print(line(["-" * w for w in widths]))
-for r in rows:
-    print(line(r))
-print()
-print("First frame of the calendar " + frame_note)
-unmet = [r[0] for r in rows if r[5] == "not met"]
-missing = [r[0] for r in rows if r[5] == "n/a"]
-print()
-print("Targets not met: " + ("; ".join(unmet) if unmet else "none"))
-if missing:
-    print("Not measured: " + "; ".join(missing))
-EOF
+python3 bench/report_table.py "$results"

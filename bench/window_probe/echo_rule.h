@@ -1,0 +1,28 @@
+// When a window shows the echo of a key: a rule on the pixels that changed
+// between the capture taken just before the key was sent and a later one,
+// chosen per program so that its cursor alone never satisfies it and the
+// echo of a typed or erased character always does.
+//
+//   cursorLines  The bottom `cursorLines` pixel lines of every text row of
+//                `cellHeight` lines (counted from the window's top) are left
+//                out: an underline cursor lives there, and its blink changes
+//                nothing else.
+//   widerThan    The changed pixels left must span more than this many
+//                columns: a block cursor that moved or blinked changes one
+//                cell, an echo at least two (the character's cell and the
+//                cursor's new one).
+//
+// With {16, 2, 0} any change in the glyph lines of an 8x16 cell counts; with
+// {0, 0, 6} any change wider than one 6-pixel cell counts.
+#pragma once
+
+#include "window_capture.h"
+
+struct EchoRule {
+  int cellHeight = 0;
+  int cursorLines = 0;
+  int widerThan = 0;
+};
+
+// Frames of different sizes always count as changed.
+bool showsChange(const Frame& before, const Frame& after, const EchoRule& rule);

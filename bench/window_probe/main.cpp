@@ -1,0 +1,365 @@
+// Starts a program on the X display named by DISPLAY, watches the window it
+// opens as a user would, and reports what it saw as key=value words, one or
+// more a line, on standard output. The steps run in this order, each only
+// when asked for:
+//
+// 1. First frame (always): the window is captured every millisecond from the
+//    start until it shows what --first-frame names.
+//      year-question   the year question alone (see first_frame.h)
+//      settled-text    any window with ink that has not changed for a second;
+//                      the first frame is the first capture identical to it
+//    first_frame_ms=   start to the first such capture
+//    --save-first-frame FILE writes that capture as an xwd dump.
+//    Then the window gets the keyboard focus.
+// 2. --idle-seconds N: after one quiet second, the counters of the program
+//    and every process it started (process_counters.h) over N seconds:
+//    idle_seconds= idle_context_switches= idle_cpu_ticks= clock_ticks_per_second=
+//    idle_cpu_ns= idle_processes= idle_threads=
+// 3. --latency-keys N: N keys, one at a time, cycling through --keys (default
+//    1,BackSpace), each after a random gap of --gap-ms MIN,MAX (default
+//    150,600; MIN at least 110) from the previous echo. The capture just before the key is the
+//    baseline; after sending the key the window is captured in a tight loop
+//    until a capture differs from the baseline by the echo rule
+//    (--cursor-lines CELL_HEIGHT,LINES and --wider-than PIXELS; echo_rule.h).
+//    The latency is from just before the key is flushed to the server until
+//    that capture has come back, so it includes at most one capture.
+//    Per key: key=NAME latency_ms=    (latency_ms=none when no echo came
+//    within 2 s). During each gap, after 100 ms of settling, the window is
+//    captured every 10 ms and compared with the gap's first capture by the
+//    same rule: a program that satisfies the rule on its own (a cursor blink
+//    the rule fails to leave out) is counted in spurious_changes=.
+//    Also seed= (of the gaps; --seed to repeat one) and capture_ms= (median
+//    duration of one capture in the tight loops).
+// 4. --type KEYS: the keys (X key names, comma-separated) 20 ms apart, then
+//    captures every 10 ms until none changed by the echo rule for a second.
+//    --save-typed-frame FILE writes that settled capture as an xwd dump.
+//    typed_settled_ms= from the first key to the settled capture.
+// 5. peak_rss_kib= the program's own VmHWM, read just before it is ended.
+//
+// The window watched is the largest viewable top-level window, so the display
+// should be a fresh server with no other clients. The program is ended with
+// SIGTERM (SIGKILL if it lingers). Exits 1 when a step cannot be measured.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "child_program.h"
+#include "echo_rule.h"
+#include "first_frame.h"
+#include "keyboard.h"
+#include "process_counters.h"
+#include "window_capture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void sleepMilliseconds(double milliseconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::istringstream stream(text);
+  for (std::string item; std::getline(stream, item, ',');) items.push_back(item);
+  return items;
+}
+
+struct Options {
+  std::string firstFrame;
+  std::string firstFrameFile;
+  double timeoutSeconds = 10;
+  double idleSeconds = 0;
+  int latencyKeys = 0;
+  std::vector<std::string> keys{"1", "BackSpace"};
+  int minimumGapMs = 150;
+  int maximumGapMs = 600;
+  unsigned seed = std::random_device{}();
+  EchoRule rule;
+  std::vector<std::string> typed;
+  std::string typedFrameFile;
+  char** program = nullptr;
+};
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr,
+               "usage: window_probe --first-frame year-question|settled-text [--save-first-frame FILE]\n"
+               "         [--timeout-seconds N] [--idle-seconds N]\n"
+               "         [--latency-keys N [--keys K,K...] [--gap-ms MIN,MAX] [--seed N]]\n"
+               "         [--cursor-lines CELL_HEIGHT,LINES] [--wider-than PIXELS]\n"
+               "         [--type K,K... [--save-typed-frame FILE]] -- program [arguments]\n");
+  std::exit(2);
+}
+
+std::pair<int, int> intPair(const std::string& text) {
+  const std::vector<std::string> items = splitList(text);
+  if (items.size() != 2) usage();
+  return {std::atoi(items[0].c_str()), std::atoi(items[1].c_str())};
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--") {
+      if (i + 1 >= argc) usage();
+      options.program = argv + i + 1;
+      break;
+    }
+    if (i + 1 >= argc) usage();
+    const std::string value = argv[++i];
+    if (argument == "--first-frame") {
+      options.firstFrame = value;
+    } else if (argument == "--save-first-frame") {
+      options.firstFrameFile = value;
+    } else if (argument == "--timeout-seconds") {
+      options.timeoutSeconds = std::atof(value.c_str());
+    } else if (argument == "--idle-seconds") {
+      options.idleSeconds = std::atof(value.c_str());
+    } else if (argument == "--latency-keys") {
+      options.latencyKeys = std::atoi(value.c_str());
+    } else if (argument == "--keys") {
+      options.keys = splitList(value);
+    } else if (argument == "--gap-ms") {
+      std::tie(options.minimumGapMs, options.maximumGapMs) = intPair(value);
+    } else if (argument == "--seed") {
+      options.seed = static_cast<unsigned>(std::stoul(value));
+    } else if (argument == "--cursor-lines") {
+      std::tie(options.rule.cellHeight, options.rule.cursorLines) = intPair(value);
+    } else if (argument == "--wider-than") {
+      options.rule.widerThan = std::atoi(value.c_str());
+    } else if (argument == "--type") {
+      options.typed = splitList(value);
+    } else if (argument == "--save-typed-frame") {
+      options.typedFrameFile = value;
+    } else {
+      usage();
+    }
+  }
+  if (options.program == nullptr || (options.firstFrame != "year-question" && options.firstFrame != "settled-text") ||
+      options.keys.empty() || options.minimumGapMs < 110 || options.maximumGapMs < options.minimumGapMs) {
+    usage();
+  }
+  return options;
+}
+
+// A window that vanishes between being found and being captured is normal
+// while a program starts; its errors are not fatal here.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+class Probe {
+ public:
+  Probe(const Options& options, Display* display) : options_(options), display_(display), capture_(display) {}
+
+  bool run() {
+    program_ = startProgram(options_.program);
+    const bool measured = firstFrame() && idle() && latency() && typeKeys();
+    if (measured) {
+      if (const std::optional<long> peak = peakResidentKib(program_)) std::printf("peak_rss_kib=%ld\n", *peak);
+    }
+    std::fflush(stdout);
+    endProgram(program_);
+    return measured;
+  }
+
+ private:
+  bool fail(const char* message) {
+    std::fprintf(stderr, "window_probe: %s\n", message);
+    return false;
+  }
+
+  bool grab(Frame& frame) { return capture_.grab(window_, frame); }
+
+  bool firstFrame() {
+    const Clock::time_point start = Clock::now();
+    const auto deadline = start + std::chrono::duration<double>(options_.timeoutSeconds);
+    std::vector<std::pair<Clock::time_point, std::uint64_t>> changes;  // settled-text only
+    Frame shot;
+    while (Clock::now() < deadline) {
+      if (hasEnded(program_)) return fail("the program ended before its first frame");
+      const std::optional<Window> window = largestViewableWindow(display_);
+      window_ = window.value_or(0);
+      if (window && grab(shot)) {
+        const Clock::time_point now = Clock::now();
+        if (options_.firstFrame == "year-question" && showsYearQuestion(shot)) {
+          return firstFrameSeen(millisecondsBetween(start, now), shot);
+        }
+        if (options_.firstFrame == "settled-text") {
+          const std::uint64_t print = fingerprint(shot);
+          if (changes.empty() || changes.back().second != print) changes.emplace_back(now, print);
+          if (now - changes.back().first >= std::chrono::seconds(1) && hasInk(shot)) {
+            const auto first = std::find_if(changes.begin(), changes.end(),
+                                            [print](const auto& change) { return change.second == print; });
+            return firstFrameSeen(millisecondsBetween(start, first->first), shot);
+          }
+        }
+      }
+      sleepMilliseconds(1);
+    }
+    return fail("no such first frame within the time-out");
+  }
+
+  bool firstFrameSeen(double milliseconds, const Frame& frame) {
+    std::printf("first_frame_ms=%.1f\n", milliseconds);
+    if (!options_.firstFrameFile.empty() && !saveXwd(frame, options_.firstFrameFile)) {
+      return fail("cannot write the first frame");
+    }
+    focusWindow(display_, window_);
+    return true;
+  }
+
+  bool idle() {
+    if (options_.idleSeconds <= 0) return true;
+    sleepMilliseconds(1000);
+    const std::vector<pid_t> processes = processTree(program_);
+    const ProcessCounters before = readCounters(processes);
+    const Clock::time_point from = Clock::now();
+    sleepMilliseconds(options_.idleSeconds * 1000);
+    const ProcessCounters after = readCounters(processes);
+    const double seconds = millisecondsBetween(from, Clock::now()) / 1000;
+    if (after.processes != before.processes || after.processes == 0) {
+      return fail("a process of the program ended while it idled");
+    }
+    std::printf("idle_seconds=%.3f\nidle_context_switches=%ld\nidle_cpu_ticks=%ld\nclock_ticks_per_second=%ld\n"
+                "idle_cpu_ns=%lld\nidle_processes=%d\nidle_threads=%d\n",
+                seconds, after.contextSwitches - before.contextSwitches, after.cpuTicks - before.cpuTicks,
+                sysconf(_SC_CLK_TCK), after.cpuNanoseconds - before.cpuNanoseconds, after.processes,
+                after.threads);
+    return true;
+  }
+
+  // Waits out one gap before a key, watching for changes the program makes
+  // on its own; leaves the capture to compare the key's echo with in `baseline`.
+  bool gap(int milliseconds, Frame& baseline) {
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    sleepMilliseconds(100);
+    Frame reference;
+    if (!grab(reference)) return false;
+    bool changed = false;
+    while (Clock::now() < end) {
+      sleepMilliseconds(std::min(10.0, std::max(0.0, millisecondsBetween(Clock::now(), end))));
+      if (!grab(baseline)) return false;
+      changed = changed || showsChange(reference, baseline, options_.rule);
+    }
+    if (changed) ++spuriousChanges_;
+    return true;
+  }
+
+  bool latency() {
+    if (options_.latencyKeys <= 0) return true;
+    const std::vector<KeyCode> codes = keyCodes(display_, options_.keys);
+    std::mt19937 random(options_.seed);
+    std::uniform_int_distribution<int> gapMs(options_.minimumGapMs, options_.maximumGapMs);
+    std::vector<double> captureMs;
+    int echoed = 0;
+    Frame baseline;
+    Frame shot;
+    for (int k = 0; k < options_.latencyKeys; ++k) {
+      const std::size_t which = static_cast<std::size_t>(k) % codes.size();
+      if (!gap(gapMs(random), baseline)) return fail("the window could not be captured");
+      const Clock::time_point sent = Clock::now();
+      sendKey(display_, codes[which]);
+      std::printf("key=%s latency_ms=", options_.keys[which].c_str());
+      const Clock::time_point deadline = sent + std::chrono::seconds(2);
+      while (Clock::now() < deadline) {
+        const Clock::time_point before = Clock::now();
+        if (!grab(shot)) return fail("the window could not be captured");
+        const Clock::time_point after = Clock::now();
+        captureMs.push_back(millisecondsBetween(before, after));
+        if (showsChange(baseline, shot, options_.rule)) {
+          std::printf("%.3f", millisecondsBetween(sent, after));
+          ++echoed;
+          break;
+        }
+      }
+      std::printf("%s\n", echoed == k + 1 ? "" : "none");
+    }
+    std::sort(captureMs.begin(), captureMs.end());
+    std::printf("seed=%u\nspurious_changes=%d\ncapture_ms=%.3f\n", options_.seed, spuriousChanges_,
+                captureMs.empty() ? 0.0 : captureMs[captureMs.size() / 2]);
+    return echoed > 0 || fail("no key showed an echo");
+  }
+
+  bool typeKeys() {
+    if (options_.typed.empty()) return true;
+    const std::vector<KeyCode> codes = keyCodes(display_, options_.typed);
+    const Clock::time_point start = Clock::now();
+    for (const KeyCode code : codes) {
+      sendKey(display_, code);
+      sleepMilliseconds(20);
+    }
+    Frame last;
+    Frame shot;
+    if (!grab(last)) return fail("the window could not be captured");
+    Clock::time_point lastChange = Clock::now();
+    const auto deadline = lastChange + std::chrono::duration<double>(options_.timeoutSeconds);
+    while (Clock::now() - lastChange < std::chrono::seconds(1)) {
+      if (Clock::now() > deadline) return fail("the window did not settle after the typed keys");
+      sleepMilliseconds(10);
+      if (!grab(shot)) return fail("the window could not be captured");
+      if (showsChange(last, shot, options_.rule)) {
+        lastChange = Clock::now();
+        std::swap(last, shot);
+      }
+    }
+    std::printf("typed_settled_ms=%.1f\n", millisecondsBetween(start, lastChange));
+    if (!options_.typedFrameFile.empty() && !saveXwd(last, options_.typedFrameFile)) {
+      return fail("cannot write the typed frame");
+    }
+    return true;
+  }
+
+  const Options& options_;
+  Display* display_;
+  WindowCapture capture_;
+  pid_t program_ = 0;
+  Window window_ = 0;
+  int spuriousChanges_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "window_probe: cannot open the display\n");
+    return 2;
+  }
+  int major = 0;
+  int minor = 0;
+  Bool pixmaps = False;
+  if (XShmQueryVersion(display, &major, &minor, &pixmaps) == 0) {
+    std::fprintf(stderr, "window_probe: the display has no MIT-SHM\n");
+    return 2;
+  }
+  XSetErrorHandler(ignoreXError);
+  // The window of a program measured just before may take a moment to go.
+  for (int i = 0; largestViewableWindow(display); ++i) {
+    if (i == 200) {
+      std::fprintf(stderr, "window_probe: the display already shows a window\n");
+      return 2;
+    }
+    sleepMilliseconds(10);
+  }
+  bool measured = false;
+  {
+    Probe probe(options, display);  // detaches its shared memory from the display
+    measured = probe.run();
+  }
+  XCloseDisplay(display);
+  return measured ? 0 : 1;
+}
