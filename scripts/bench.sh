@@ -60,7 +60,7 @@ if ! cmake --build "$build" -j2 --target perpetual-calendar; then
 fi
 
 echo "== core benchmarks (pinned to CPU $core) =="
-taskset -c "$core" "$build/bench/calendar_benchmarks" --benchmark_filter=-KeyToScreenLatency \
+taskset -c "$core" "$build/bench/calendar_benchmarks" \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/core.json" --benchmark_out_format=json
 
