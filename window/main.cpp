@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "console/run_calendar.h"
@@ -20,6 +21,10 @@ int main() {
   // leaves the stop signals to the one that waits for them.
   blockStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The library asks the session bus for an input method. Without a session
+  // bus, D-Bus would launch one of its own for us (a process that outlives the
+  // program, and a fork before the first frame): there is none, so say so.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 
   SDL_Window* window = openWindow();
   if (window == nullptr) return 1;
