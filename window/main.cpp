@@ -6,6 +6,7 @@
 
 #include "console/request_dialogue.h"
 #include "window/event_loop.h"
+#include "window/keyboard_events.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
 #include "window/window_setup.h"
@@ -43,6 +44,7 @@ int main() {
   });
   std::atexit(endWithoutCleanUp);
 
+  const KeyboardEvents keyboard(window, console);
   EventLoop loop(window, painter, console, wakeEventType);
   loop.show();  // the window is up before the calendar starts
   std::thread calendar([&console] { runCalendar(console); });
