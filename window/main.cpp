@@ -1,6 +1,7 @@
 // The program: the calendar in a window of its own. The main thread owns the
 // window and its event loop; the calendar runs on a thread beside it.
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -25,7 +26,10 @@ void endWithoutCleanUp() { std::_Exit(0); }
 
 int main() {
   SDL_Window* window = openWindow();
-  if (window == nullptr) return 1;
+  if (window == nullptr) {
+    std::fputs("perpetual-calendar: no display found: run it in a graphical session, or set DISPLAY\n", stderr);
+    return 1;
+  }
   ScreenPainter painter;
   if (!painter.create()) {
     SDL_Quit();

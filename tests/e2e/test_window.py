@@ -277,10 +277,22 @@ class NoWindow(WindowTest):
             with self.subTest(name):
                 run = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=WAIT_SECONDS)
                 self.assertEqual(run.returncode, 1)
-                # Only stdout: probing for Wayland, libwayland itself may
-                # complain on stderr that there is none.
                 self.assertEqual(run.stdout, b"")
+                # One line of the program's own, and no library's noise.
+                self.assertEqual(run.stderr, b"perpetual-calendar: no display found: "
+                                             b"run it in a graphical session, or set DISPLAY\n")
                 self.assertEqual(self.x.top_level_windows(), {})
+
+    def test_the_first_video_driver_that_shows_a_window_is_used(self):
+        # Drivers that show nothing, and Wayland outside a Wayland session,
+        # are passed over without a word.
+        for drivers in ("offscreen,x11", "dummy,wayland,x11"):
+            with self.subTest(drivers):
+                program = self.start(dict(self.x.env, SDL_VIDEODRIVER=drivers))
+                program.keys(*answer("2024"))
+                program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
 if __name__ == "__main__":
