@@ -2,14 +2,15 @@
 // The X server's own record of each key press, where SDL runs on X11.
 //
 // SDL 2.26 works out its modifiers from the presses and releases it sees,
-// and it throws a release away whenever a press of the same key, less than
-// 2 ms later, waits anywhere in Xlib's queue: it takes the pair for an
-// auto-repeat. Keys sent at full speed make exactly such pairs, so SDL
-// loses modifier releases and reports Ctrl, Alt or Shift that nobody holds.
-// Looking for that press, it walks the whole queue for every release, so a
-// backlog of N events costs N * N steps. The X server, though, attaches to
-// every key press the modifiers it had held at that very moment, which no
-// backlog can make stale, and the program needs no releases at all.
+// and it throws a release away when a press of the same key less than 2 ms
+// later is already in Xlib's queue, even many events further on: it takes
+// the pair for an auto-repeat. Keys sent at full speed make such pairs, so
+// SDL loses modifier releases and reports Ctrl, Alt or Shift that nobody
+// holds any more. Looking for that press it searches Xlib's queue on every
+// release, so a backlog of N events costs about N * N steps (45,000 keys
+// took 15 s of processor time). The X server, though, attaches to every key
+// press the modifiers held at that very moment, which no backlog can make
+// stale; with those, the program needs no releases at all.
 
 #include <SDL.h>
 
