@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev xfonts-base)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils x11-apps libx11-dev libxext-dev libxtst-dev
+               xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
                xterm ncal time python3)
 
 packages=("${run_packages[@]}")

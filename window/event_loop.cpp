@@ -46,15 +46,6 @@ void EventLoop::handle(const SDL_Event& event) {
     return;
   }
   switch (event.type) {
-    case SDL_KEYDOWN:
-      enter(keys_.keyPressed(event.key.keysym));
-      break;
-    case SDL_KEYUP:
-      keys_.keyReleased();
-      break;
-    case SDL_TEXTINPUT:
-      enter(keys_.textTyped(event.text.text));
-      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) console_.requestStop();
       // The X server keeps no copy of the window's pixels: put them back
@@ -67,11 +58,6 @@ void EventLoop::handle(const SDL_Event& event) {
     default:
       break;
   }
-}
-
-void EventLoop::enter(const KeyboardInput& input) {
-  if (input.stopRequested) console_.requestStop();
-  for (const Key key : input.keys) console_.enterKey(key);
 }
 
 void EventLoop::takeConsoleWork() {

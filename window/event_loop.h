@@ -1,12 +1,12 @@
 #pragma once
 // The main thread's loop: it sleeps until the window system or the calendar
-// has something for it, turns keyboard events into type-ahead keys, and draws
-// what the calendar published, only when that changed.
+// has something for it and draws what the calendar published, only when that
+// changed. Keyboard events never reach it: KeyboardEvents takes them as SDL
+// makes them.
 
 #include <SDL.h>
 
 #include "screen/text_screen.h"
-#include "window/key_translation.h"
 #include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
@@ -24,7 +24,6 @@ class EventLoop {
 
  private:
   void handle(const SDL_Event& event);
-  void enter(const KeyboardInput& input);
   void takeConsoleWork();
   void blinkIfDue();
   void presentAll();
@@ -35,7 +34,6 @@ class EventLoop {
   ScreenPainter& painter_;
   WindowConsole& console_;
   MainThreadWake& wake_;
-  KeyTranslator keys_;
 
   TextScreen screen_;         // the screen as last taken from the calendar
   bool cursorShown_ = false;  // the calendar wants the cursor

@@ -69,11 +69,35 @@ int controlCode(const SDL_Keysym& key) {
   return -1;
 }
 
+// SDL's modifier bits standing for what the window system reported. Alt is
+// the left one: only that one makes Alt+letter, and AltGr is never reported
+// as Alt.
+Uint16 modifierBits(const HeldModifiers& held) {
+  Uint16 bits = KMOD_NONE;
+  if (held.shift) bits |= KMOD_LSHIFT;
+  if (held.ctrl) bits |= KMOD_LCTRL;
+  if (held.alt) bits |= KMOD_LALT;
+  if (held.numLock) bits |= KMOD_NUM;
+  return bits;
+}
+
 }  // namespace
 
-KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& key) {
+void KeyTranslator::keyPressReported(const HeldModifiers& held) {
+  pressesAreReported_ = true;
+  reported_ = held;
+  dropTextOfThisPress_ = false;  // a new press began
+}
+
+KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& pressed) {
   KeyboardInput input;
   dropTextOfThisPress_ = false;
+  SDL_Keysym key = pressed;
+  // SDL keeps its modifiers from the presses and releases it saw, and X11
+  // key storms make it lose releases: a Ctrl released long ago would turn a
+  // Pause into a stop and an m into Enter.
+  if (pressesAreReported_) key.mod = modifierBits(reported_.value_or(HeldModifiers{}));
+  reported_.reset();
   // Without a window manager nobody turns these into a close request: the
   // program does it itself. Any Alt counts for Alt+F4.
   if ((key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
@@ -84,13 +108,13 @@ KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& key) {
   // Only the left Alt key makes Alt+letter: on many layouts the right one is
   // AltGr, which types characters such as @ that must stay text.
   if (isLetter(key.sym) && (key.mod & KMOD_LALT) != 0) {
-    input.keys.push_back(extendedKey());
+    input.add(extendedKey());
     dropTextOfThisPress_ = true;
   } else if (const int code = controlCode(key); code >= 0) {
-    input.keys.push_back(oneCodeKey(static_cast<unsigned char>(code)));
+    input.add(oneCodeKey(static_cast<unsigned char>(code)));
     dropTextOfThisPress_ = isLetter(key.sym);
   } else if (isExtendedKey(key) || key.sym == SDLK_TAB) {
-    input.keys.push_back(extendedKey());
+    input.add(extendedKey());
   }
   // Anything else is a text key, a modifier or a key the calendar has no use for.
   return input;
@@ -100,10 +124,13 @@ void KeyTranslator::keyReleased() { dropTextOfThisPress_ = false; }
 
 KeyboardInput KeyTranslator::textTyped(std::string_view utf8) {
   KeyboardInput input;
+  reported_.reset();  // the text ends its press; a later press brings its own report
   if (dropTextOfThisPress_) {
     dropTextOfThisPress_ = false;
     return input;
   }
-  for (const unsigned char code : codesOfTypedText(utf8)) input.keys.push_back(oneCodeKey(code));
+  std::array<unsigned char, MaximumKeysOfOneEvent> codes{};
+  const std::size_t count = codesOfTypedText(utf8, codes);
+  for (std::size_t i = 0; i < count; ++i) input.add(oneCodeKey(codes[i]));
   return input;
 }

@@ -4,18 +4,50 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "screen/key.h"
 
+// The most keys one event can bring: one per byte of an SDL_TEXTINPUT text.
+constexpr std::size_t MaximumKeysOfOneEvent = SDL_TEXTINPUTEVENT_TEXT_SIZE;
+
+// What one event typed. A fixed array: translating a key never needs memory,
+// so a storm of keys that the type-ahead buffer drops anyway costs little.
 struct KeyboardInput {
-  std::vector<Key> keys;  // in the order typed
+  std::array<Key, MaximumKeysOfOneEvent> keys{};
+  std::size_t count = 0;
   bool stopRequested = false;
+
+  std::span<const Key> typed() const { return {keys.data(), count}; }
+  void add(Key key) {
+    if (count < keys.size()) keys[count++] = key;
+  }
+};
+
+// The modifiers that the window system itself reports as held when a key
+// went down: its own record, made when the press happened, not SDL's
+// bookkeeping of presses and releases.
+struct HeldModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;  // Alt itself, not the AltGr of many layouts
+  bool numLock = false;
 };
 
 class KeyTranslator {
  public:
+  // Where the window system reports each key press ahead of SDL's events for
+  // it (X11), call this for every report, and only then: from the first
+  // report on, SDL's modifiers are never used again. The press events that
+  // follow a report take its modifiers; a press without a report of its own
+  // (one that an input method handled) counts as made with none held, so
+  // it can never be a stop or a control code.
+  void keyPressReported(const HeldModifiers& held);
+
   // A key press (or its auto-repeat). Keys that type text give nothing here;
   // their characters arrive through textTyped.
   KeyboardInput keyPressed(const SDL_Keysym& key);
@@ -30,4 +62,6 @@ class KeyTranslator {
   // window system may still deliver the plain letter as text right after the
   // press, before any other key event, and that must not add a second key.
   bool dropTextOfThisPress_ = false;
+  bool pressesAreReported_ = false;
+  std::optional<HeldModifiers> reported_;  // for the press events still to come
 };

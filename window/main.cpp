@@ -4,11 +4,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "console/run_calendar.h"
 #include "window/event_loop.h"
+#include "window/keyboard_events.h"
 #include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
 #include "window/stop_signals.h"
@@ -27,7 +29,10 @@ int main() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 
   SDL_Window* window = openWindow();
-  if (window == nullptr) return 1;
+  if (window == nullptr) {
+    std::fputs("perpetual-calendar: no display found: run it in a graphical session, or set DISPLAY\n", stderr);
+    return 1;
+  }
   ScreenPainter painter;
   if (!painter.create()) {
     SDL_Quit();
@@ -43,6 +48,7 @@ int main() {
   handleXErrors();
   watchStopSignals(console);
 
+  const KeyboardEvents keyboard(window, console);
   EventLoop loop(window, painter, console, wake);
   loop.show();  // the window is up before the calendar starts
   std::thread calendar([&console] { runCalendar(console); });

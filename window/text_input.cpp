@@ -25,10 +25,10 @@ int sequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::vector<unsigned char> codesOfTypedText(std::string_view utf8) {
-  std::vector<unsigned char> codes;
+std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> codes) {
+  std::size_t count = 0;
   std::size_t position = 0;
-  while (position < utf8.size()) {
+  while (position < utf8.size() && count < codes.size()) {
     const auto lead = static_cast<unsigned char>(utf8[position]);
     const int length = sequenceLength(lead);
     if (length == 0 || position + static_cast<std::size_t>(length) > utf8.size()) {
@@ -48,7 +48,7 @@ std::vector<unsigned char> codesOfTypedText(std::string_view utf8) {
     }
     position += static_cast<std::size_t>(length);
     const int code = codeOfCharacter(character);
-    if (code >= 0) codes.push_back(static_cast<unsigned char>(code));
+    if (code >= 0) codes[count++] = static_cast<unsigned char>(code);
   }
-  return codes;
+  return count;
 }

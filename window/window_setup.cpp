@@ -1,18 +1,69 @@
 #include "window/window_setup.h"
 
-#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "window/screen_painter.h"
 
 namespace {
 
-// When no display can be reached SDL quietly falls back to drivers that draw
-// into memory; a window there would be invisible, so they count as none.
-bool driverShowsNothing(const char* driver) {
-  for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
-    if (std::strcmp(driver, invisible) == 0) return true;
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (SDL_tolower(static_cast<unsigned char>(a[i])) != SDL_tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// Drivers that draw into memory or nowhere: a window there would be
+// invisible, so they count as none. SDL falls back to them when it finds no
+// display.
+bool showsNothing(std::string_view driver) {
+  for (const std::string_view invisible : {"offscreen", "dummy", "evdev"}) {
+    if (sameName(driver, invisible)) return true;
   }
   return false;
+}
+
+// A Wayland session names its compositor in WAYLAND_DISPLAY; without one,
+// the Wayland library looks anyway and complains on stderr when it fails.
+bool worthTrying(std::string_view driver) {
+  if (showsNothing(driver)) return false;
+  return !sameName(driver, "wayland") || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// The drivers the user listed in SDL_VIDEODRIVER (SDL would stop at the
+// first that starts, even one that shows nothing), else all that SDL has, in
+// its own order.
+std::vector<std::string> driversToTry() {
+  std::vector<std::string> drivers;
+  if (const char* listed = std::getenv("SDL_VIDEODRIVER"); listed != nullptr && *listed != '\0') {
+    std::string_view rest = listed;
+    while (!rest.empty()) {
+      const std::size_t comma = rest.find(',');
+      if (comma != 0) drivers.emplace_back(rest.substr(0, comma));
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return drivers;
+  }
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  return drivers;
+}
+
+// Starts SDL's video with this driver alone and makes the window there;
+// leaves SDL's video shut down when either fails.
+SDL_Window* openWindowWith(const std::string& driver) {
+  // Overrides SDL_VIDEODRIVER, which would otherwise win over a hint.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
+                                        WindowHeight, SDL_WINDOW_HIDDEN);
+  if (window != nullptr && SDL_GetWindowSurface(window) != nullptr) return window;
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
 }
 
 }  // namespace
@@ -23,19 +74,13 @@ SDL_Window* openWindow() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A calendar waiting for an answer is no reason to keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || driverShowsNothing(driver)) {
-    SDL_Quit();
-    return nullptr;
+  for (const std::string& driver : driversToTry()) {
+    if (!worthTrying(driver)) continue;
+    if (SDL_Window* window = openWindowWith(driver)) {
+      SDL_StartTextInput();
+      return window;
+    }
   }
-  SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
-                                        WindowHeight, SDL_WINDOW_HIDDEN);
-  if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return nullptr;
-  }
-  SDL_StartTextInput();
-  return window;
+  SDL_Quit();
+  return nullptr;
 }

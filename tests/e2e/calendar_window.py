@@ -86,6 +86,11 @@ class CalendarWindow:
         xdotool's temporary key mapping."""
         self.x.tool("xdotool", "type", "--delay", "15", text)
 
+    def press_keys_at_full_speed(self, keys):
+        """Presses and releases each key (X key names, no combinations) as
+        fast as the X server takes them."""
+        self.x.tool(X_PROBE, "press-keys", *keys)
+
     def close_button(self):
         self.x.tool(X_PROBE, "close", self.window)
 

@@ -4,6 +4,8 @@ Every check reads the whole text screen back from the window's pixels and
 compares all 25 rows; keys go in through XTEST as a user would type them.
 """
 
+import os
+import signal
 import subprocess
 import time
 import unittest
@@ -11,6 +13,7 @@ import unittest
 from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS
 from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION,
                               gregorian_month, print_area, questions)
+from key_storm import storm, typed_length, wait_until_settled
 from x_server import XServer
 
 
@@ -134,6 +137,80 @@ class StopRequests(WindowTest):
         self.assertEqual(program.wait_for_exit(), 0)
 
 
+class KeyStorms(WindowTest):
+    def test_a_storm_of_keys_leaves_the_question_waiting_and_answering_normally(self):
+        # Each storm presses Ctrl, Alt and Shift on their own only, so none of
+        # its keys may come out as Enter (Ctrl+M), a control code or a stop.
+        # A program held up for a moment (a busy machine) finds the whole
+        # storm waiting at once, which is when the window library's view of
+        # the modifiers went wrong.
+        for seed, held_up in ((1, False), (2, False), (3, True), (4, True)):
+            with self.subTest(seed=seed, held_up=held_up):
+                program = self.start()
+                program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+                if held_up:
+                    os.kill(program.process.pid, signal.SIGSTOP)
+                program.press_keys_at_full_speed(storm(3000, seed))
+                if held_up:
+                    os.kill(program.process.pid, signal.SIGCONT)
+                lines, cursor = wait_until_settled(program)
+                self.assertIsNone(program.process.poll(), "the program ended")
+                length = typed_length(YEAR_QUESTION, lines, cursor)
+                shown = "\n".join(line.rstrip() for line in lines if line.strip())
+                self.assertIsNotNone(length, f"not at the year question any more:\n{shown}")
+                program.keys(*["BackSpace"] * length)
+                program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+                self.ask_first_month(program, 2024, 11)
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+    def test_a_modifier_tapped_around_a_key_is_not_held_for_it(self):
+        # At full speed the window library loses the first release of a
+        # modifier pressed again at once, and took Pause for Ctrl+Break,
+        # F4 for Alt+F4 and m for Ctrl+M, which is Enter.
+        for keys in (["Control_L", "Pause", "Control_L"], ["Alt_L", "F4", "Alt_L"],
+                     ["Control_R", "m", "Control_R"]):
+            with self.subTest(keys=keys):
+                program = self.start()
+                program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+                program.press_keys_at_full_speed(keys)
+                program.keys(*answer("2024"))
+                program.wait_for_screen([YEAR_QUESTION + "2024", "month(1-12)? "], cursor=(2, 14))
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_ctrl_break_typed_in_a_burst_stops_even_when_the_program_reads_it_late(self):
+        # By the time the program reads the keys, Ctrl is long released: only
+        # the press's own record of the modifiers still says it was held.
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        os.kill(program.process.pid, signal.SIGSTOP)
+        self.x.tool("xdotool", "key", "--delay", "0", "ctrl+Pause")
+        os.kill(program.process.pid, signal.SIGCONT)
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class KeyboardLayouts(WindowTest):
+    def test_dead_keys_and_altgr_type_their_characters_on_german_and_french_layouts(self):
+        # Each list types ü, é and @ (through a dead key, a key of its own
+        # and AltGr), then Ctrl+A, which is code 1, shown as ☺, and Alt+X,
+        # which adds nothing.
+        layouts = {
+            "de": ["udiaeresis", "dead_acute", "e", "ISO_Level3_Shift+q", "ctrl+a", "alt+x"],
+            "fr": ["dead_diaeresis", "u", "eacute", "ISO_Level3_Shift+agrave", "ctrl+a", "alt+x"],
+        }
+        for layout, keys in layouts.items():
+            with self.subTest(layout):
+                self.x.tool("setxkbmap", layout)
+                program = self.start()
+                self.ask_first_month(program, 2024, 11)
+                program.keys(*keys)
+                program.wait_for_screen(first_month(2024, 11, "üé@☺"), cursor=(14, 55))
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class ErrorReport(WindowTest):
     def find_box(self, title, lines):
         """Waits for the box with this title to show these lines of text."""
@@ -200,10 +277,22 @@ class NoWindow(WindowTest):
             with self.subTest(name):
                 run = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=WAIT_SECONDS)
                 self.assertEqual(run.returncode, 1)
-                # Only stdout: probing for Wayland, libwayland itself may
-                # complain on stderr that there is none.
                 self.assertEqual(run.stdout, b"")
+                # One line of the program's own, and no library's noise.
+                self.assertEqual(run.stderr, b"perpetual-calendar: no display found: "
+                                             b"run it in a graphical session, or set DISPLAY\n")
                 self.assertEqual(self.x.top_level_windows(), {})
+
+    def test_the_first_video_driver_that_shows_a_window_is_used(self):
+        # Drivers that show nothing, and Wayland outside a Wayland session,
+        # are passed over without a word.
+        for drivers in ("offscreen,x11", "dummy,wayland,x11"):
+            with self.subTest(drivers):
+                program = self.start(dict(self.x.env, SDL_VIDEODRIVER=drivers))
+                program.keys(*answer("2024"))
+                program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
 if __name__ == "__main__":

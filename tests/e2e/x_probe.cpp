@@ -15,11 +15,16 @@
 //       mapping a spare key for a moment, and a window then sometimes reads
 //       that key with the old mapping: characters typed in a test must have
 //       keys of their own before the program starts.
+//   x_probe press-keys KEYSYM...
+//       presses and releases each key in turn through XTEST, as fast as the
+//       server takes them: a storm of keys that no typist and no xdotool
+//       (which pauses between keys) makes. Every key symbol must have a key.
 //
 // Exits 2 when the display or the window cannot be reached.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,6 +200,30 @@ int mapKeys(Display* display, int count, char** names) {
   return 0;
 }
 
+int pressKeys(Display* display, int count, char** names) {
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  if (XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor) == 0) {
+    std::fprintf(stderr, "x_probe: the server has no XTEST\n");
+    return 2;
+  }
+  std::vector<KeyCode> codes;
+  for (int i = 0; i < count; ++i) {
+    const KeySym symbol = XStringToKeysym(names[i]);
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+    if (code == 0) {
+      std::fprintf(stderr, "x_probe: no key for %s\n", names[i]);
+      return 2;
+    }
+    codes.push_back(code);
+  }
+  for (const KeyCode code : codes) {
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  XSync(display, False);
+  return 0;
+}
+
 // A window that went away between the test's look-up and this request is
 // reported like an unreachable one, not by Xlib's default handler's exit(1).
 int reportError(Display*, XErrorEvent* error) {
@@ -206,9 +235,10 @@ int reportError(Display*, XErrorEvent* error) {
 
 int main(int argc, char** argv) {
   const bool known = argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "find-text") == 0 ||
-                                   std::strcmp(argv[1], "map-keys") == 0);
+                                   std::strcmp(argv[1], "map-keys") == 0 || std::strcmp(argv[1], "press-keys") == 0);
   if (!known) {
-    std::fprintf(stderr, "usage: x_probe close WINDOW | find-text WINDOW LINE... | map-keys KEYSYM...\n");
+    std::fprintf(stderr,
+                 "usage: x_probe close WINDOW | find-text WINDOW LINE... | map-keys KEYSYM... | press-keys KEYSYM...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -220,6 +250,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (std::strcmp(argv[1], "map-keys") == 0) {
     status = mapKeys(display, argc - 2, argv + 2);
+  } else if (std::strcmp(argv[1], "press-keys") == 0) {
+    status = pressKeys(display, argc - 2, argv + 2);
   } else {
     const Window window = std::strtoul(argv[2], nullptr, 0);
     status = std::strcmp(argv[1], "close") == 0 ? askToClose(display, window)

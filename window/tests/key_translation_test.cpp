@@ -18,6 +18,8 @@ SDL_Keysym press(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE,
 
 constexpr Key extended = extendedKey();
 
+std::vector<Key> keysOf(const KeyboardInput& input) { return {input.typed().begin(), input.typed().end()}; }
+
 // One key press as the window system delivers it: the press, then the text
 // it typed, if any.
 struct PressCase {
@@ -34,10 +36,10 @@ TEST_P(KeyPress, EntersTheseKeysInOrder) {
   const PressCase& c = GetParam();
   KeyTranslator translator;
   KeyboardInput fromPress = translator.keyPressed(c.key);
-  std::vector<Key> keys = fromPress.keys;
+  std::vector<Key> keys = keysOf(fromPress);
   if (!c.text.empty()) {
     const KeyboardInput fromText = translator.textTyped(c.text);
-    keys.insert(keys.end(), fromText.keys.begin(), fromText.keys.end());
+    keys.insert(keys.end(), fromText.typed().begin(), fromText.typed().end());
     EXPECT_FALSE(fromText.stopRequested);
   }
   EXPECT_EQ(keys, c.expected);
@@ -77,12 +79,101 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
     [](const testing::TestParamInfo<PressCase>& testCase) { return std::string(testCase.param.name); });
 
+// Where the window system reports the modifiers held at each press (X11),
+// they decide, whatever SDL's own bookkeeping says: key storms make SDL lose
+// releases and keep modifiers that nobody holds.
+constexpr HeldModifiers none{};
+constexpr HeldModifiers ctrl{.ctrl = true};
+constexpr HeldModifiers alt{.alt = true};
+constexpr HeldModifiers shift{.shift = true};
+constexpr HeldModifiers numLock{.numLock = true};
+
+struct ReportedCase {
+  const char* name;
+  SDL_Keysym key;  // with the modifiers SDL claims
+  HeldModifiers held;
+  std::string text;
+  std::vector<Key> expected;
+  bool stops = false;
+};
+
+class ReportedPress : public testing::TestWithParam<ReportedCase> {};
+
+TEST_P(ReportedPress, TheReportedModifiersDecide) {
+  const ReportedCase& c = GetParam();
+  KeyTranslator translator;
+  translator.keyPressReported(c.held);
+  const KeyboardInput fromPress = translator.keyPressed(c.key);
+  std::vector<Key> keys = keysOf(fromPress);
+  if (!c.text.empty()) {
+    const KeyboardInput fromText = translator.textTyped(c.text);
+    keys.insert(keys.end(), fromText.typed().begin(), fromText.typed().end());
+  }
+  EXPECT_EQ(keys, c.expected);
+  EXPECT_EQ(fromPress.stopRequested, c.stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReportedPress,
+    testing::Values(
+        ReportedCase{"StaleCtrlBreakIsAPause", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), none, "", {}},
+        ReportedCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), ctrl, "", {}, true},
+        ReportedCase{"CtrlBreakThatSdlMissed", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), ctrl, "", {}, true},
+        ReportedCase{"StaleCtrlMIsTheLetter", press(SDLK_m, KMOD_RCTRL), none, "m", {oneCodeKey('m')}},
+        ReportedCase{"CtrlMIsEnter", press(SDLK_m, KMOD_RCTRL), ctrl, "m", {oneCodeKey(13)}},
+        ReportedCase{"StaleAltF4IsF4", press(SDLK_F4, KMOD_LALT), none, "", {extended}},
+        ReportedCase{"AltF4", press(SDLK_F4, KMOD_LALT), alt, "", {}, true},
+        ReportedCase{"StaleAltLetterTypesTheLetter", press(SDLK_x, KMOD_LALT), none, "x", {oneCodeKey('x')}},
+        ReportedCase{"AltLetterOfEitherAltKey", press(SDLK_x, KMOD_RALT), alt, "x", {extended}},
+        ReportedCase{"AltGrIsNoAlt", press(SDLK_q, KMOD_RALT | KMOD_MODE), none, "@", {oneCodeKey('@')}},
+        ReportedCase{"StaleShiftTabIsTab", press(SDLK_TAB, KMOD_LSHIFT), none, "", {oneCodeKey(9)}},
+        ReportedCase{"ShiftTab", press(SDLK_TAB), shift, "", {extended}},
+        ReportedCase{"NumLockThatSdlMissedTypesTheDigit", press(SDLK_KP_7), numLock, "7", {oneCodeKey('7')}},
+        ReportedCase{"StaleNumLockLeavesTheCursorKey", press(SDLK_KP_7, KMOD_NUM), none, "", {extended}}),
+    [](const testing::TestParamInfo<ReportedCase>& testCase) { return std::string(testCase.param.name); });
+
+// A press that an input method took (a dead key, or the letter it accents)
+// reaches SDL's events without a report of its own: it must not borrow the
+// modifiers of an earlier press.
+TEST(KeyTranslation, APressWithoutAReportOfItsOwnHasNothingHeld) {
+  KeyTranslator translator;
+  translator.keyPressReported(ctrl);
+  EXPECT_TRUE(translator.keyPressed(press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE)).stopRequested);
+  const KeyboardInput unreported = translator.keyPressed(press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE));
+  EXPECT_FALSE(unreported.stopRequested);
+  EXPECT_TRUE(unreported.typed().empty());
+
+  translator.keyPressReported(ctrl);
+  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
+  EXPECT_TRUE(translator.keyPressed(press(SDLK_e, KMOD_LCTRL)).typed().empty());
+  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
+}
+
+// With reports there are no release events: the report of the next press
+// ends the press before it, so text of a key that SDL has no code for, which
+// comes with a report and no press event, is kept.
+TEST(KeyTranslation, AReportEndsThePressBeforeIt) {
+  KeyTranslator translator;
+  translator.keyPressReported(ctrl);
+  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_a, KMOD_LCTRL))), std::vector<Key>{oneCodeKey(1)});
+  translator.keyPressReported(none);
+  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
+}
+
+// No event brings more keys than its text has bytes, and a full text is
+// taken whole.
+TEST(TypedText, TheLongestTextOfOneEventIsTakenWhole) {
+  KeyTranslator translator;
+  const std::string text(MaximumKeysOfOneEvent - 1, '7');  // the text ends with a zero byte
+  EXPECT_EQ(keysOf(translator.textTyped(text)), std::vector<Key>(text.size(), oneCodeKey('7')));
+}
+
 TEST(KeyTranslation, TextOfAnAltLetterIsDroppedButTheNextPressTypesAgain) {
   KeyTranslator translator;
-  EXPECT_EQ(translator.keyPressed(press(SDLK_x, KMOD_LALT)).keys, std::vector<Key>{extended});
-  EXPECT_TRUE(translator.textTyped("x").keys.empty());
-  EXPECT_TRUE(translator.keyPressed(press(SDLK_y)).keys.empty());
-  EXPECT_EQ(translator.textTyped("y").keys, std::vector<Key>{oneCodeKey('y')});
+  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_x, KMOD_LALT))), std::vector<Key>{extended});
+  EXPECT_TRUE(translator.textTyped("x").typed().empty());
+  EXPECT_TRUE(translator.keyPressed(press(SDLK_y)).typed().empty());
+  EXPECT_EQ(keysOf(translator.textTyped("y")), std::vector<Key>{oneCodeKey('y')});
 }
 
 // A key that SDL has no code for, such as one a keyboard map adds for é,
@@ -91,18 +182,18 @@ TEST(KeyTranslation, TextWithoutAPressOfItsOwnIsKept) {
   KeyTranslator translator;
   for (const SDL_Keysym key : {press(SDLK_HOME), press(SDLK_RETURN), press(SDLK_F1), press(SDLK_ESCAPE)}) {
     translator.keyPressed(key);
-    EXPECT_EQ(translator.textTyped("\xC3\xA9").keys, std::vector<Key>{oneCodeKey(130)});
+    EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
   }
   translator.keyPressed(press(SDLK_x, KMOD_LALT));
   translator.keyReleased();
-  EXPECT_EQ(translator.textTyped("\xC3\xA9").keys, std::vector<Key>{oneCodeKey(130)});
+  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
 }
 
 TEST(TypedText, EachCharacterBecomesItsCodePageCodeInOrder) {
   KeyTranslator translator;
   // é ½ € ☺ Ç ░ ⌂, a stray continuation byte, and a NBSP
-  const std::vector<Key> keys = translator.textTyped(
-      "\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0").keys;
+  const std::vector<Key> keys = keysOf(translator.textTyped(
+      "\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0"));
   const std::vector<Key> expected = {oneCodeKey(130), oneCodeKey(171), oneCodeKey(1), oneCodeKey(128),
                                      oneCodeKey(176), oneCodeKey(127), oneCodeKey(255)};
   EXPECT_EQ(keys, expected);

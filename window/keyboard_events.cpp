@@ -1,0 +1,42 @@
+#include "window/keyboard_events.h"
+
+#include <SDL_syswm.h>
+
+KeyboardEvents::KeyboardEvents(SDL_Window* window, WindowConsole& console)
+    : windowId_(SDL_GetWindowID(window)), console_(console) {
+  reports_.start(window);
+  SDL_SetEventFilter(&KeyboardEvents::filter, this);
+}
+
+KeyboardEvents::~KeyboardEvents() { SDL_SetEventFilter(nullptr, nullptr); }
+
+int SDLCALL KeyboardEvents::filter(void* keyboard, SDL_Event* event) {
+  return static_cast<KeyboardEvents*>(keyboard)->take(*event) ? 0 : 1;
+}
+
+bool KeyboardEvents::take(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_SYSWMEVENT:
+      if (const auto held = reports_.keyPress(*event.syswm.msg)) translator_.keyPressReported(*held);
+      return true;
+    case SDL_KEYDOWN:
+      if (event.key.windowID != windowId_) return false;
+      enter(translator_.keyPressed(event.key.keysym));
+      return true;
+    case SDL_KEYUP:
+      if (event.key.windowID != windowId_) return false;
+      translator_.keyReleased();
+      return true;
+    case SDL_TEXTINPUT:
+      if (event.text.windowID != windowId_) return false;
+      enter(translator_.textTyped(event.text.text));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void KeyboardEvents::enter(const KeyboardInput& input) {
+  if (input.stopRequested) console_.requestStop();
+  for (const Key key : input.typed()) console_.enterKey(key);
+}

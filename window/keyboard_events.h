@@ -1,0 +1,42 @@
+#pragma once
+// The window's keyboard: its events, and the X server's reports where there
+// are some, become type-ahead keys and stop requests for the calendar.
+//
+// They are taken as SDL makes them, from inside its event pump, and never
+// join SDL's event queue: a storm of keys would otherwise fill that queue
+// (65,535 events, kept allocated for good) faster than the main thread
+// empties it, and every event past that, the calendar's wake-ups included,
+// would be lost.
+
+#include <SDL.h>
+
+#include "window/key_translation.h"
+#include "window/window_console.h"
+#include "window/x11_key_reports.h"
+
+class KeyboardEvents {
+ public:
+  // Takes over SDL's event filter, the one SDL_SetEventFilter sets, for as
+  // long as this object lives, and starts the X server's key reports when
+  // the window is an X11 window. Keyboard events of other windows pass on
+  // into the queue.
+  KeyboardEvents(SDL_Window* window, WindowConsole& console);
+  ~KeyboardEvents();
+  KeyboardEvents(const KeyboardEvents&) = delete;
+  KeyboardEvents& operator=(const KeyboardEvents&) = delete;
+
+ private:
+  // SDL calls this for every event it is about to queue, on the thread that
+  // makes the event. Keyboard events and X events come only from the main
+  // thread's pump; others, such as the calendar's wake-ups, are let through
+  // untouched from whatever thread.
+  static int SDLCALL filter(void* keyboard, SDL_Event* event);
+  // True when it took the event.
+  bool take(const SDL_Event& event);
+  void enter(const KeyboardInput& input);
+
+  Uint32 windowId_;
+  WindowConsole& console_;
+  KeyTranslator translator_;
+  X11KeyReports reports_;
+};
