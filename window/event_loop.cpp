@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "window/message_box.h"
-
 namespace {
 
 // The cursor is lit and dark for this long each; the loop wakes for the
@@ -43,6 +41,17 @@ void EventLoop::handle(const SDL_Event& event) {
     takeConsoleWork();
     return;
   }
+  if (box_.owns(event)) {
+    const BoxOutcome outcome = box_.handle(event);
+    if (outcome.stopRequested) {
+      requestStop();
+    } else if (outcome.answer) {
+      answerBox(*outcome.answer);
+    }
+    return;
+  }
+  // The calendar's window: served the same with a box up or not. Keys typed
+  // into it go to the type-ahead buffer, which drops what it cannot take.
   switch (event.type) {
     case SDL_KEYDOWN:
       enter(keys_.keyPressed(event.key.keysym));
@@ -54,13 +63,13 @@ void EventLoop::handle(const SDL_Event& event) {
       enter(keys_.textTyped(event.text.text));
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) console_.requestStop();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) requestStop();
       // The X server keeps no copy of the window's pixels: put them back
-      // after a message box or another window covered them.
+      // after the report box or another window covered them.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentAll();
       break;
     case SDL_QUIT:  // the last window closed, or SIGINT/SIGTERM
-      console_.requestStop();
+      requestStop();
       break;
     default:
       break;
@@ -68,7 +77,7 @@ void EventLoop::handle(const SDL_Event& event) {
 }
 
 void EventLoop::enter(const KeyboardInput& input) {
-  if (input.stopRequested) console_.requestStop();
+  if (input.stopRequested) requestStop();
   for (const Key key : input.keys) console_.enterKey(key);
 }
 
@@ -84,10 +93,25 @@ void EventLoop::takeConsoleWork() {
   }
   if (work.messageBox) {
     // The window already shows the latest screen (drawn just above, or
-    // earlier), so the box stands over what was written before it.
-    console_.answerMessageBox(showWindowMessageBox(window_, *work.messageBox));
-    presentAll();
+    // earlier), so the box stands over what was written before it. After a
+    // stop request nothing more is shown: the box counts as closed.
+    if (stopRequested_ || !box_.open(window_, *work.messageBox)) {
+      console_.answerMessageBox(refusalOf(work.messageBox->buttons));
+    }
   }
+}
+
+void EventLoop::requestStop() {
+  stopRequested_ = true;
+  console_.requestStop();
+  // The calendar waits for the box before it can see the stop: the box goes
+  // as if it had been closed, which answers it with No (or OK).
+  if (box_.isOpen()) answerBox(box_.refusal());
+}
+
+void EventLoop::answerBox(MessageBoxAnswer answer) {
+  box_.close();
+  console_.answerMessageBox(answer);
 }
 
 void EventLoop::blinkIfDue() {
@@ -97,12 +121,7 @@ void EventLoop::blinkIfDue() {
   presentRectangle(painter_.paintCursorCell(screen_, cursorLit_));
 }
 
-void EventLoop::presentAll() {
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr) return;
-  SDL_BlitSurface(painter_.surface(), nullptr, target, nullptr);
-  SDL_UpdateWindowSurface(window_);
-}
+void EventLoop::presentAll() { presentWhole(window_, painter_.surface()); }
 
 void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
@@ -112,10 +131,11 @@ void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
   SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
 }
 
-void EventLoop::endProcess(int status) {
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
-  // The calendar thread is parked for good; _Exit skips the destructors of
-  // everything it might still hold.
-  std::_Exit(status);
-}
+// The windows go with the process's connection to the display, which the X
+// server closes at once. Destroying them first could not make them go any
+// sooner, but the window library may still have a wake-up message on its way
+// to one of them over its second connection, and a window gone before that
+// message arrives makes the server report an error at the last moment. The
+// calendar thread is parked for good; _Exit skips the destructors of
+// everything it might still hold.
+void EventLoop::endProcess(int status) { std::_Exit(status); }

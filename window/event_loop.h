@@ -1,12 +1,14 @@
 #pragma once
 // The main thread's loop: it sleeps until the window system or the calendar
-// has something for it, turns keyboard events into type-ahead keys, and draws
-// what the calendar published, only when that changed.
+// has something for it, turns keyboard events into type-ahead keys, draws
+// what the calendar published, only when that changed, and serves the report
+// box beside the calendar's window without ever waiting for it.
 
 #include <SDL.h>
 
 #include "console/text_screen.h"
 #include "window/key_translation.h"
+#include "window/report_box.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
 
@@ -25,6 +27,8 @@ class EventLoop {
   void handle(const SDL_Event& event);
   void enter(const KeyboardInput& input);
   void takeConsoleWork();
+  void requestStop();
+  void answerBox(MessageBoxAnswer answer);
   void blinkIfDue();
   void presentAll();
   void presentRectangle(const SDL_Rect& rectangle);
@@ -35,6 +39,8 @@ class EventLoop {
   WindowConsole& console_;
   Uint32 wakeEventType_;
   KeyTranslator keys_;
+  ReportBox box_;
+  bool stopRequested_ = false;
 
   TextScreen screen_;         // the screen as last taken from the calendar
   bool cursorShown_ = false;  // the calendar wants the cursor

@@ -71,13 +71,15 @@ int controlCode(const SDL_Keysym& key) {
 
 }  // namespace
 
+bool requestsStop(const SDL_Keysym& key) {
+  return (key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
+         (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0);
+}
+
 KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& key) {
   KeyboardInput input;
   dropTextOfThisPress_ = false;
-  // Without a window manager nobody turns these into a close request: the
-  // program does it itself. Any Alt counts for Alt+F4.
-  if ((key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
-      (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0)) {
+  if (requestsStop(key)) {
     input.stopRequested = true;
     return input;
   }

@@ -14,6 +14,11 @@ struct KeyboardInput {
   bool stopRequested = false;
 };
 
+// Alt+F4 and Ctrl+Break: keys that ask the program to stop, in any of its
+// windows. Without a window manager nobody turns them into a close request:
+// the program does it itself. Any Alt counts for Alt+F4.
+bool requestsStop(const SDL_Keysym& key);
+
 class KeyTranslator {
  public:
   // A key press (or its auto-repeat). Keys that type text give nothing here;

@@ -12,16 +12,10 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 
 #include "console/console.h"
 #include "console/type_ahead_buffer.h"
-
-struct MessageBoxRequest {
-  std::string title;
-  std::string text;
-  MessageBoxButtons buttons = MessageBoxButtons::Ok;
-};
+#include "window/message_box_request.h"
 
 // What the main thread has to do after a wake-up, in this order.
 struct ConsoleWork {
