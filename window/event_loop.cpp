@@ -12,7 +12,7 @@ constexpr Uint64 blinkMilliseconds = 250;
 }  // namespace
 
 EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, Uint32 wakeEventType)
-    : window_(window), painter_(painter), console_(console), wakeEventType_(wakeEventType) {}
+    : window_(window), painter_(painter), console_(console), wakeEventType_(wakeEventType), box_(window) {}
 
 void EventLoop::show() {
   painter_.paintScreen(screen_, false);
@@ -95,7 +95,7 @@ void EventLoop::takeConsoleWork() {
     // The window already shows the latest screen (drawn just above, or
     // earlier), so the box stands over what was written before it. After a
     // stop request nothing more is shown: the box counts as closed.
-    if (stopRequested_ || !box_.open(window_, *work.messageBox)) {
+    if (stopRequested_ || !box_.open(*work.messageBox)) {
       console_.answerMessageBox(refusalOf(work.messageBox->buttons));
     }
   }

@@ -56,7 +56,7 @@ ReportBox::~ReportBox() {
   SDL_FreeSurface(canvas_);
 }
 
-bool ReportBox::makeWindow(SDL_Window* owner) {
+bool ReportBox::makeWindow() {
   if (canvas_ == nullptr) {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ReportMaxColumns * GlyphWidth, ReportMaxRows * GlyphHeight, 32,
                                              SDL_PIXELFORMAT_ARGB8888);
@@ -65,17 +65,16 @@ bool ReportBox::makeWindow(SDL_Window* owner) {
   window_ = SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
   if (window_ == nullptr) return false;
-  owner_ = owner;
   windowId_ = SDL_GetWindowID(window_);
   // Before the box is first mapped, so that a window manager sees at once
   // whose box it is.
-  SDL_SetWindowModalFor(window_, owner);
+  SDL_SetWindowModalFor(window_, owner_);
   return true;
 }
 
-bool ReportBox::open(SDL_Window* owner, const MessageBoxRequest& request) {
+bool ReportBox::open(const MessageBoxRequest& request) {
   close();
-  if (window_ == nullptr && !makeWindow(owner)) return false;
+  if (window_ == nullptr && !makeWindow()) return false;
   dialog_.start(request);
   const ReportLayout& layout = dialog_.layout();
   const int width = layout.columns * GlyphWidth;

@@ -27,15 +27,15 @@ struct BoxOutcome {
 
 class ReportBox {
  public:
-  ReportBox() = default;
+  // The box belongs to this window, the calendar's.
+  explicit ReportBox(SDL_Window* owner) : owner_(owner) {}
   ReportBox(const ReportBox&) = delete;
   ReportBox& operator=(const ReportBox&) = delete;
   ~ReportBox();
 
-  // Opens the box over `owner` (always the same window), centred on it,
-  // modal for it and on top of it, and gives it the keyboard. False when no
-  // window could be made for it.
-  bool open(SDL_Window* owner, const MessageBoxRequest& request);
+  // Opens the box over its owner, centred on it, modal for it and on top of
+  // it, and gives it the keyboard. False when no window could be made for it.
+  bool open(const MessageBoxRequest& request);
   // Hides the box; when it had the keyboard, gives the keyboard back to its
   // owner, which without a window manager nobody else does.
   void close();
@@ -47,12 +47,12 @@ class ReportBox {
   MessageBoxAnswer refusal() const { return dialog_.refusal(); }
 
  private:
-  bool makeWindow(SDL_Window* owner);
+  bool makeWindow();
   BoxOutcome apply(const ReportStep& step);
   void paint();
   void present();
 
-  SDL_Window* owner_ = nullptr;
+  SDL_Window* owner_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;  // the box as drawn, in 32-bit ARGB, room for the largest
   Uint32 windowId_ = 0;

@@ -333,6 +333,8 @@ class ErrorReport(ReportBoxChecks, WindowTest):
         program.keys(*["q"] * 20)
         program.focus(box)
         program.keys("Return")
+        # The keyboard goes back to the window with the box.
+        self.assertHasTheKeyboard(program, program.window)
         rows = questions("2024", "13", "g") + ["", "Mo Tu We Th Fr SA SU"] + [""] * 7
         program.wait_for_screen(rows + [NAVIGATION_QUESTION + "q" * 15], cursor=(13, len(NAVIGATION_QUESTION) + 16))
         program.keys("ctrl+Pause")
