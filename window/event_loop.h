@@ -40,7 +40,7 @@ class EventLoop {
   Uint32 wakeEventType_;
   KeyTranslator keys_;
   ReportBox box_;
-  bool stopRequested_ = false;
+  bool stopRequested_ = false;  // after a stop request no further box is shown
 
   TextScreen screen_;         // the screen as last taken from the calendar
   bool cursorShown_ = false;  // the calendar wants the cursor
