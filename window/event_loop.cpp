@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "window/message_box.h"
-
 namespace {
 
 // The cursor is lit and dark for this long each, as in most desktop text
@@ -17,7 +15,7 @@ constexpr Uint64 blinkMilliseconds = 500;
 }  // namespace
 
 EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, MainThreadWake& wake)
-    : window_(window), painter_(painter), console_(console), wake_(wake) {}
+    : window_(window), painter_(painter), console_(console), wake_(wake), box_(window) {}
 
 void EventLoop::show() {
   painter_.paintScreen(screen_, false);
@@ -45,15 +43,25 @@ void EventLoop::handle(const SDL_Event& event) {
     takeConsoleWork();
     return;
   }
+  if (box_.owns(event)) {
+    const BoxOutcome outcome = box_.handle(event);
+    if (outcome.stopRequested) {
+      requestStop();
+    } else if (outcome.answer) {
+      answerBox(*outcome.answer);
+    }
+    return;
+  }
+  // The calendar's window: served the same with a box up or not.
   switch (event.type) {
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) console_.requestStop();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) requestStop();
       // The X server keeps no copy of the window's pixels: put them back
-      // after a message box or another window covered them.
+      // after the report box or another window covered them.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentAll();
       break;
     case SDL_QUIT:  // the last window closed
-      console_.requestStop();
+      requestStop();
       break;
     default:
       break;
@@ -72,10 +80,25 @@ void EventLoop::takeConsoleWork() {
   }
   if (work.messageBox) {
     // The window already shows the latest screen (drawn just above, or
-    // earlier), so the box stands over what was written before it.
-    console_.answerMessageBox(showWindowMessageBox(window_, *work.messageBox));
-    presentAll();
+    // earlier), so the box stands over what was written before it. After a
+    // stop request nothing more is shown: the box counts as closed.
+    if (stopRequested_ || !box_.open(*work.messageBox)) {
+      console_.answerMessageBox(refusalOf(work.messageBox->buttons));
+    }
   }
+}
+
+void EventLoop::requestStop() {
+  stopRequested_ = true;
+  console_.requestStop();
+  // The calendar waits for the box before it can see the stop: the box goes
+  // as if it had been closed, which answers it with No (or OK).
+  if (box_.isOpen()) answerBox(box_.refusal());
+}
+
+void EventLoop::answerBox(MessageBoxAnswer answer) {
+  box_.close();
+  console_.answerMessageBox(answer);
 }
 
 void EventLoop::blinkIfDue() {
@@ -85,12 +108,7 @@ void EventLoop::blinkIfDue() {
   presentRectangle(painter_.paintCursorCell(screen_, cursorLit_));
 }
 
-void EventLoop::presentAll() {
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr) return;
-  SDL_BlitSurface(painter_.surface(), nullptr, target, nullptr);
-  SDL_UpdateWindowSurface(window_);
-}
+void EventLoop::presentAll() { presentWhole(window_, painter_.surface()); }
 
 void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
@@ -100,11 +118,8 @@ void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
   SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
 }
 
-void EventLoop::exitProcess(int status) {
-  console_.stopWaking();  // no wake-up may reach the window once it is gone
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
-  // The calendar thread is parked for good; _Exit skips the destructors of
-  // everything it might still hold.
-  std::_Exit(status);
-}
+// The windows go with the process's connection to the display, which the X
+// server closes at once: destroying them first would not make them go any
+// sooner. The calendar thread is parked for good; _Exit skips the destructors
+// of everything it might still hold.
+void EventLoop::exitProcess(int status) { std::_Exit(status); }

@@ -1,13 +1,15 @@
 #pragma once
 // The main thread's loop: it sleeps until the window system or the calendar
-// has something for it and draws what the calendar published, only when that
-// changed. Keyboard events never reach it: KeyboardEvents takes them as SDL
-// makes them.
+// has something for it, draws what the calendar published, only when that
+// changed, and serves the report box beside the calendar's window without
+// ever waiting for it. Keyboard events of the calendar's window never reach
+// it: KeyboardEvents takes them as SDL makes them.
 
 #include <SDL.h>
 
 #include "screen/text_screen.h"
 #include "window/main_thread_wake.h"
+#include "window/report_box.h"
 #include "window/screen_painter.h"
 #include "window/window_console.h"
 
@@ -25,6 +27,8 @@ class EventLoop {
  private:
   void handle(const SDL_Event& event);
   void takeConsoleWork();
+  void requestStop();
+  void answerBox(MessageBoxAnswer answer);
   void blinkIfDue();
   void presentAll();
   void presentRectangle(const SDL_Rect& rectangle);
@@ -34,6 +38,8 @@ class EventLoop {
   ScreenPainter& painter_;
   WindowConsole& console_;
   MainThreadWake& wake_;
+  ReportBox box_;
+  bool stopRequested_ = false;  // after a stop request no further box is shown
 
   TextScreen screen_;         // the screen as last taken from the calendar
   bool cursorShown_ = false;  // the calendar wants the cursor

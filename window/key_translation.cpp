@@ -83,6 +83,13 @@ Uint16 modifierBits(const HeldModifiers& held) {
 
 }  // namespace
 
+// Without a window manager nobody turns these into a close request: the
+// program does it itself. Any Alt counts for Alt+F4.
+bool requestsStop(const SDL_Keysym& key) {
+  return (key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
+         (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0);
+}
+
 void KeyTranslator::keyPressReported(const HeldModifiers& held) {
   pressesAreReported_ = true;
   reported_ = held;
@@ -98,10 +105,7 @@ KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& pressed) {
   // Pause into a stop and an m into Enter.
   if (pressesAreReported_) key.mod = modifierBits(reported_.value_or(HeldModifiers{}));
   reported_.reset();
-  // Without a window manager nobody turns these into a close request: the
-  // program does it itself. Any Alt counts for Alt+F4.
-  if ((key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0) ||
-      (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0)) {
+  if (requestsStop(key)) {
     input.stopRequested = true;
     return input;
   }

@@ -38,6 +38,11 @@ struct HeldModifiers {
   bool numLock = false;
 };
 
+// Alt+F4 and Ctrl+Break: keys that ask the program to stop, in any of its
+// windows. Without a window manager nobody turns them into a close request:
+// the program does it itself. Any Alt counts for Alt+F4.
+bool requestsStop(const SDL_Keysym& key);
+
 class KeyTranslator {
  public:
   // Where the window system reports each key press ahead of SDL's events for

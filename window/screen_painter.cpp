@@ -24,6 +24,10 @@ bool cursorOnScreen(const TextScreen& screen) {
          screen.cursorColumn <= ScreenColumns;
 }
 
+void paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor) {
+  paintGlyph(surface, (column - 1) * GlyphWidth, (row - 1) * GlyphHeight, cell.character, cell.colour, withCursor);
+}
+
 }  // namespace
 
 bool ScreenPainter::create() {
@@ -38,7 +42,7 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
       const bool withCursor = cursorHere && row == screen.cursorRow && column == screen.cursorColumn;
-      paintCell(row, column, screen.cells[row - 1][column - 1], withCursor);
+      paintCell(surface_, row, column, screen.cells[row - 1][column - 1], withCursor);
     }
   }
 }
@@ -47,19 +51,25 @@ SDL_Rect ScreenPainter::paintCursorCell(const TextScreen& screen, bool cursorVis
   if (!cursorOnScreen(screen)) return {0, 0, 0, 0};
   const int row = screen.cursorRow;
   const int column = screen.cursorColumn;
-  paintCell(row, column, screen.cells[row - 1][column - 1], cursorVisible);
+  paintCell(surface_, row, column, screen.cells[row - 1][column - 1], cursorVisible);
   return {(column - 1) * GlyphWidth, (row - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
 }
 
-void ScreenPainter::paintCell(int row, int column, const Cell& cell, bool withCursor) {
-  const std::uint32_t foreground = opaque(cell.colour.foreground);
-  const std::uint32_t background = opaque(cell.colour.background);
-  const Glyph& glyph = fontGlyphs[cell.character];
-  auto* pixels = static_cast<unsigned char*>(surface_->pixels);
+void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor) {
+  const std::uint32_t foreground = opaque(colour.foreground);
+  const std::uint32_t background = opaque(colour.background);
+  const Glyph& glyph = fontGlyphs[code];
+  auto* pixels = static_cast<unsigned char*>(surface->pixels);
   for (int line = 0; line < GlyphHeight; ++line) {
     const unsigned bits = withCursor && line >= cursorFirstLine ? 0xFFu : glyph[line];
-    auto* out = reinterpret_cast<std::uint32_t*>(pixels + ((row - 1) * GlyphHeight + line) * surface_->pitch) +
-                (column - 1) * GlyphWidth;
+    auto* out = reinterpret_cast<std::uint32_t*>(pixels + (top + line) * surface->pitch) + left;
     for (int x = 0; x < GlyphWidth; ++x) out[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;
   }
+}
+
+void presentWhole(SDL_Window* window, SDL_Surface* picture) {
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (target == nullptr) return;
+  SDL_BlitSurface(picture, nullptr, target, nullptr);
+  SDL_UpdateWindowSurface(window);
 }

@@ -10,6 +10,15 @@
 constexpr int WindowWidth = ScreenColumns * 8;  // 640
 constexpr int WindowHeight = ScreenRows * 16;   // 400
 
+// Paints one 8x16 cell with its top left corner at (left, top) into a 32-bit
+// ARGB surface: the glyph of `code` in these text colours, and the cursor
+// underline over it when `withCursor`.
+void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor);
+
+// Copies the whole of `picture` into the window, from its top left corner,
+// and shows it.
+void presentWhole(SDL_Window* window, SDL_Surface* picture);
+
 class ScreenPainter {
  public:
   // Makes the surface; false when there is no memory for it.
@@ -24,7 +33,5 @@ class ScreenPainter {
   SDL_Surface* surface() const { return surface_; }
 
  private:
-  void paintCell(int row, int column, const Cell& cell, bool withCursor);
-
   SDL_Surface* surface_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "window/window_console.h"
 
 #include <chrono>
-#include <cstdio>
 #include <utility>
 
 WindowConsole::WindowConsole(std::function<bool()> wakeMainThread)
@@ -35,18 +34,15 @@ void WindowConsole::showTextCursor(bool shown) {
 // Only the thread that made the window may show a box on it: hand the request
 // to the main thread and wait for the button it reports, or for a stop.
 MessageBoxAnswer WindowConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
+  const MessageBoxAnswer refusal = buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::No;
   std::unique_lock lock(mutex_);
-  MessageBoxRequest& request = messageBox_.emplace();
-  std::snprintf(request.title.data(), request.title.size(), "%s", title);
-  std::snprintf(request.text.data(), request.text.size(), "%s", text);
-  request.buttons = buttons;
+  if (stop_) return refusal;  // the calendar stops next: no box for a moment
+  messageBox_.emplace(title, text, buttons);
   messageBoxAnswer_.reset();
   wakeMainThread();
   changed_.wait(lock, [this] { return messageBoxAnswer_.has_value() || stop_; });
-  if (!messageBoxAnswer_) {
-    // A stop request: the calendar stops next, and the box goes with the process.
-    return buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::No;
-  }
+  // After a stop request the calendar stops next, and the box goes with the process.
+  if (!messageBoxAnswer_) return refusal;
   return *std::exchange(messageBoxAnswer_, std::nullopt);
 }
 

@@ -19,13 +19,7 @@
 
 #include "console/console.h"
 #include "screen/type_ahead_buffer.h"
-
-// Fixed buffers: showing a report needs no memory that could be missing.
-struct MessageBoxRequest {
-  std::array<char, 64> title{};
-  std::array<char, 160> text{};
-  MessageBoxButtons buttons = MessageBoxButtons::Ok;
-};
+#include "window/message_box_request.h"
 
 // What the main thread has to do after a wake-up, in this order.
 struct ConsoleWork {

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import time
 
-from screen_decoder import Font, decode
+from screen_decoder import Font, decode, decode_cells
 from x_server import XServer
 
 PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
@@ -41,8 +41,7 @@ class CalendarWindow:
         self.window = None
         # The program's own connection to Xvfb can fail like any other; a run
         # that ends with status 1 before any window appeared is started again.
-        # Output goes to a file, not a pipe: a message box runs in a child
-        # process that inherits the program's output.
+        # Output goes to a file, read once the program has ended.
         for _ in range(3):
             self.output_file = tempfile.TemporaryFile()
             self.process = subprocess.Popen([PROGRAM], env=env or x.env, stdin=subprocess.DEVNULL,
@@ -56,14 +55,19 @@ class CalendarWindow:
             raise AssertionError(f"no window; the program ended with status {self.process.returncode}")
         self.focus(self.window)
 
+    def windows_titled(self, title):
+        """The ids of this run's windows shown with this title: another run's
+        may still be closing."""
+        found = self.x.tool("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                            "--name", f"^{title}$", ok_codes=(0, 1)).stdout.split()
+        return [hex(int(window)) for window in found]
+
     def _wait_for_window(self):
         deadline = time.monotonic() + WAIT_SECONDS
         while time.monotonic() < deadline:
-            # This run's window: another run's may still be closing.
-            found = self.x.tool("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                "--name", f"^{TITLE}$", ok_codes=(0, 1)).stdout.split()
+            found = self.windows_titled(TITLE)
             if found:
-                return found[0].decode()
+                return found[0]
             if self.process.poll() is not None:
                 return None
             time.sleep(POLL_SECONDS)
@@ -91,10 +95,32 @@ class CalendarWindow:
         fast as the X server takes them."""
         self.x.tool(X_PROBE, "press-keys", *keys)
 
-    def close_button(self):
-        self.x.tool(X_PROBE, "close", self.window)
+    def close_button(self, window=None):
+        """Asks this window (the calendar's by default) to close."""
+        self.x.tool(X_PROBE, "close", window or self.window)
 
     # --- output ------------------------------------------------------------
+
+    def keyboard_focus(self):
+        """The window that has the keyboard."""
+        return hex(int(self.x.tool("xdotool", "getwindowfocus").stdout))
+
+    def read_box(self, box):
+        return ReportBoxView(self.x.tool("xwd", "-id", box, "-silent").stdout)
+
+    def wait_for_box(self, title, text, buttons):
+        """Waits until this run shows a report box with this title, these lines
+        of text and these buttons, as [(label, focused)] from left to right;
+        returns its window."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        seen = None
+        while time.monotonic() < deadline:
+            for box in self.windows_titled(title):
+                seen = self.read_box(box)
+                if (seen.title, seen.text, seen.buttons) == (title, text, buttons):
+                    return box
+            time.sleep(POLL_SECONDS)
+        raise AssertionError(f"no box {title!r} with {text} and {buttons}; last seen:\n{seen}")
 
     def capture(self, covered=frozenset()):
         dump = self.x.tool("xwd", "-id", self.window, "-silent").stdout
@@ -156,8 +182,52 @@ class CalendarWindow:
         return self.process.returncode
 
     def kill(self):
-        """Ends the program and a message box child it may have left."""
+        """Ends the program and anything it may have started."""
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
         self.output_file.close()
+
+
+class ReportBoxView:
+    """A report box read back from its pixels, cell by cell: the title in the
+    top line of its frame, the lines of text inside it, and the buttons on
+    the row below them, the focused one drawn inverted."""
+
+    BUTTONS = ("[ Yes ]", "[ No ]", "[ OK ]")
+
+    def __init__(self, dump):
+        self.lines = decode_cells(dump, FONT).lines
+        self.inverted_lines = decode_cells(dump, FONT, inverted=True).lines
+        top, bottom, inside = self.lines[0], self.lines[-1], self.lines[1:-1]
+        self.framed = (top[0] + top[-1] + bottom[0] + bottom[-1] == "┌┐└┘" and set(bottom[1:-1]) == {"─"}
+                       and all(line[0] + line[-1] == "││" for line in inside))
+        self.title = top[1:-1].strip("─")[1:-1] if self.framed else None
+        rows = [row for row in range(1, len(self.lines) - 1) if self.lines[row][1:-1].strip()]
+        self.text = [self.lines[row][1:-1].strip() for row in rows[:-1]]
+        self.buttons = self._buttons(rows[-1]) if rows else []
+
+    def _buttons(self, row):
+        """[(label, focused)] of the row, or None when it holds anything else."""
+        plain, inverted = self.lines[row][1:-1], self.inverted_lines[row][1:-1]
+        found = []
+        rest = list(plain)
+        for label in self.BUTTONS:
+            for line, focused in ((plain, False), (inverted, True)):
+                at = line.find(label)
+                if at >= 0:
+                    found.append((at, label[2:-2], focused))
+                    rest[at:at + len(label)] = " " * len(label)
+        return [(label, focused) for _, label, focused in sorted(found)] if "".join(rest).strip() == "" else None
+
+    def cell_of(self, button):
+        """(row, column) from 0 of the first cell of this button's label."""
+        label = f"[ {button} ]"
+        for row, (plain, inverted) in enumerate(zip(self.lines, self.inverted_lines)):
+            for line in (plain, inverted):
+                if label in line:
+                    return row, line.index(label)
+        raise AssertionError(f"no button {button}:\n{self}")
+
+    def __str__(self):
+        return "\n".join(self.lines) + "\ninverted:\n" + "\n".join(self.inverted_lines)

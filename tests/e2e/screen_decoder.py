@@ -4,7 +4,9 @@ The capture is an xwd dump at depth 24, which is pixel-exact. Each 8x16 cell
 must consist of the two colours light grey and black only; its pixels form a
 bitmap that is looked up in the program's own compiled-in font table. A cell
 whose two bottom lines are lit and whose other lines match a glyph is the
-blinking cursor over that glyph.
+blinking cursor over that glyph. Read inverted, light grey on black counts
+the other way round: that is how a highlighted cell (a focused button of the
+report box) decodes.
 """
 
 import re
@@ -48,8 +50,9 @@ class Font:
 
 
 class Screen:
-    """25 lines of 80 characters, and where the cursor was seen (row, column
-    from 1), or None. Cells marked covered read as None in `cells`."""
+    """Lines of characters (25 of 80 for the calendar's window), and where the
+    cursor was seen (row, column from 1), or None. Cells marked covered read
+    as None in `cells`."""
 
     def __init__(self, cells, cursor):
         self.cells = cells
@@ -93,11 +96,25 @@ def decode(xwd_data, font, covered=frozenset()):
     width, height, rows = read_xwd(xwd_data)
     if (width, height) != (COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT):
         raise ValueError(f"window is {width}x{height}, expected 640x400")
+    return _decode_pixels(width, height, rows, font, covered, inverted=False)
+
+
+def decode_cells(xwd_data, font, covered=frozenset(), inverted=False):
+    """Decodes a capture of any window that is a whole number of cells wide
+    and high. `inverted` reads black glyphs on light grey instead."""
+    width, height, rows = read_xwd(xwd_data)
+    if width % CELL_WIDTH or height % CELL_HEIGHT:
+        raise ValueError(f"window is {width}x{height}, not a whole number of 8x16 cells")
+    return _decode_pixels(width, height, rows, font, covered, inverted)
+
+
+def _decode_pixels(width, height, rows, font, covered, inverted):
+    lit = BLACK if inverted else LIGHT_GREY
     cells = []
     cursor = None
-    for row in range(ROWS):
+    for row in range(height // CELL_HEIGHT):
         line = []
-        for column in range(COLUMNS):
+        for column in range(width // CELL_WIDTH):
             if (row + 1, column + 1) in covered:
                 line.append(None)
                 continue
@@ -108,7 +125,7 @@ def decode(xwd_data, font, covered=frozenset()):
                 bits = 0
                 for pixel in pixels:
                     pixel &= 0xFFFFFF
-                    bits = (bits << 1) | (pixel == LIGHT_GREY)
+                    bits = (bits << 1) | (pixel == lit)
                     two_colours = two_colours and pixel in (LIGHT_GREY, BLACK)
                 bitmap.append(bits)
             bitmap = bytes(bitmap)

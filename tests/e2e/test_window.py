@@ -14,6 +14,7 @@ from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS
 from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION,
                               gregorian_month, print_area, questions)
 from key_storm import storm, typed_length, wait_until_settled
+from window_manager import WindowManager
 from x_server import XServer
 
 
@@ -40,8 +41,17 @@ class WindowTest(unittest.TestCase):
 
     def assertEndsWithStatus0AndClosesItsWindow(self, program):
         self.assertEqual(program.wait_for_exit(), 0)
-        self.assertEqual(program.output, b"", "the program writes nothing but its screen")
+        self.assertEqual(program.output.decode(errors="replace"), "", "the program writes nothing but its screen")
         self.assertNotIn("Untitled", self.x.top_level_windows())
+
+    def covered_cells(self, program, window):
+        """The cells of the calendar's window that this window, with its
+        frame, lies over."""
+        wx, wy, _, _ = self.x.geometry(program.window)
+        bx, by, bw, bh = self.x.outer_geometry(window)
+        return frozenset((row, column) for row in range(1, 26) for column in range(1, 81)
+                         if bx < wx + column * 8 and wx + (column - 1) * 8 < bx + bw
+                         and by < wy + row * 16 and wy + (row - 1) * 16 < by + bh)
 
     def ask_first_month(self, program, year, month):
         # One burst: keys typed before a question is asked wait their turn.
@@ -211,57 +221,208 @@ class KeyboardLayouts(WindowTest):
                 self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
-class ErrorReport(WindowTest):
-    def find_box(self, title, lines):
-        """Waits for the box with this title to show these lines of text."""
-        for _ in range(int(WAIT_SECONDS / 0.1)):
-            box = self.x.top_level_windows().get(title)
-            if box is not None:
-                shown = self.x.tool(X_PROBE, "find-text", box, *lines, ok_codes=(0, 1))
-                if shown.returncode == 0:
-                    return box
-            time.sleep(0.1)
-        self.fail(f"no box {title!r} showing {lines}: {self.x.top_level_windows()}")
+REPORT = "Unhandled Error #9"
+YES_FOCUSED = [("Yes", True), ("No", False)]
+MONTH_13 = [*answer("2024"), *answer("13"), *answer("g")]
 
-    def covered_cells(self, program, box):
-        """The cells of the calendar window that the box lies over."""
-        wx, wy, _, _ = self.x.geometry(program.window)
-        bx, by, bw, bh = self.x.geometry(box)
-        return frozenset((row, column) for row in range(1, 26) for column in range(1, 81)
-                         if bx < wx + column * 8 and wx + (column - 1) * 8 < bx + bw
-                         and by < wy + row * 16 and wy + (row - 1) * 16 < by + bh)
+
+def report_text(statement):
+    return [f"Line: {statement} (in main module)", "Subscript out of range", "Continue?"]
+
+
+def session_processes(session):
+    """The processes still running in this session, by pid."""
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except FileNotFoundError:  # ended meanwhile
+            continue
+        if int(fields[3]) == session and fields[0] != "Z":
+            found.append(int(entry))
+    return found
+
+
+class ReportBoxChecks:
+    """Checks of the report box that hold with a window manager and without."""
+
+    def open_report(self):
+        """Starts a run that reports month 13; returns it and the box."""
+        program = self.start()
+        program.keys(*MONTH_13)
+        return program, program.wait_for_box(REPORT, report_text(82), YES_FOCUSED)
+
+    def assertHasTheKeyboard(self, program, window):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while program.keyboard_focus() != window and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(program.keyboard_focus(), window, "the window that should have the keyboard")
+
+    def assertEndsWithoutAnotherBox(self, program, box):
+        """The run ends with status 0 and shows no report box but `box` meanwhile."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while program.process.poll() is None and time.monotonic() < deadline:
+            self.assertLessEqual(set(program.windows_titled(REPORT)), {box}, "a further report")
+            time.sleep(0.02)
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+        self.assertNotIn(REPORT, self.x.top_level_windows())
 
     def test_month_13_is_reported_and_yes_goes_on_until_no_ends_the_run(self):
-        program = self.start()
-        program.keys(*answer("2024"), *answer("13"), *answer("g"))
-        asked = questions("2024", "13", "g")
-
+        program, box = self.open_report()
         # The title line fails: the empty row before it is written, the
         # title is not, and the report stands over that screen.
-        box = self.find_box("Unhandled Error #9",
-                            ["Line: 82 (in main module)", "Subscript out of range", "Continue?"])
+        asked = questions("2024", "13", "g")
         program.wait_for_screen(asked + [""], cursor=None, covered=self.covered_cells(program, box))
-        program.focus(box)
+        self.assertHasTheKeyboard(program, box)
         program.keys("Return")  # Yes
 
         # Going on writes the header where the title would have stood; the
         # grid fill then fails on the month's length.
-        box = self.find_box("Unhandled Error #9",
-                            ["Line: 106 (in main module)", "Subscript out of range", "Continue?"])
+        box = program.wait_for_box(REPORT, report_text(106), YES_FOCUSED)
         program.wait_for_screen(asked + ["", "Mo Tu We Th Fr SA SU"], cursor=None,
                                 covered=self.covered_cells(program, box))
-        program.focus(box)
+        self.assertHasTheKeyboard(program, box)
         program.keys("Escape")  # No
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-        self.assertNotIn("Unhandled Error #9", self.x.top_level_windows())
+        self.assertEndsWithoutAnotherBox(program, box)
 
     def test_closing_the_report_without_a_button_counts_as_no(self):
-        program = self.start()
-        program.keys(*answer("2024"), *answer("13"), *answer("g"))
-        box = self.find_box("Unhandled Error #9", ["Line: 82 (in main module)"])
-        self.x.tool(X_PROBE, "close", box)
+        program, box = self.open_report()
+        program.close_button(box)
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_a_stop_request_while_the_box_is_up_ends_the_run_at_once(self):
+        ways = {
+            "close button of the window": lambda program, box: program.close_button(),
+            "Alt+F4 in the window": lambda program, box: (program.focus(program.window),
+                                                           program.keys("alt+F4")),
+            "Ctrl+Break in the window": lambda program, box: (program.focus(program.window),
+                                                              program.keys("ctrl+Pause")),
+            "Alt+F4 in the box": lambda program, box: program.keys("alt+F4"),
+            "Ctrl+Break in the box": lambda program, box: program.keys("ctrl+Pause"),
+            "SIGTERM": lambda program, box: program.process.send_signal(signal.SIGTERM),
+            "SIGINT": lambda program, box: program.process.send_signal(signal.SIGINT),
+            "SIGHUP": lambda program, box: program.process.send_signal(signal.SIGHUP),
+        }
+        for name, stop in ways.items():
+            with self.subTest(name):
+                program, box = self.open_report()
+                self.assertHasTheKeyboard(program, box)
+                stop(program, box)
+                self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_killing_the_program_while_the_box_is_up_leaves_nothing_behind(self):
+        program, box = self.open_report()
+        pid = program.process.pid  # it leads a session of its own
+        os.kill(pid, signal.SIGKILL)
+        program.process.wait()
+        self.assertEqual(session_processes(pid), [], "processes of the killed program")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.x.top_level_windows().keys() & {REPORT, "Untitled"} and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.x.top_level_windows().keys() & {REPORT, "Untitled"}, set())
+        self.assertEqual(program.windows_titled(REPORT), [])
+
+
+class ErrorReport(ReportBoxChecks, WindowTest):
+    """The report box without a window manager: the program alone places it,
+    gives it the keyboard and keeps the window drawn."""
+
+    def test_keys_and_clicks_answer_the_box(self):
+        def click(button):
+            def press(program, box):
+                row, column = program.read_box(box).cell_of(button)
+                self.x.tool("xdotool", "mousemove", "--window", box, str(column * 8 + 12), str(row * 16 + 8),
+                            "click", "1")
+            return press
+
+        def keys(*names):
+            return lambda program, box: program.keys(*names)
+
+        cases = {
+            "Enter": (keys("Return"), "Yes"),
+            "keypad Enter": (keys("KP_Enter"), "Yes"),
+            "Space": (keys("space"), "Yes"),
+            "y": (keys("y"), "Yes"),
+            "Y": (keys("shift+y"), "Yes"),
+            "n": (keys("n"), "No"),
+            "N": (keys("shift+n"), "No"),
+            "Escape": (keys("Escape"), "No"),
+            "Tab, Enter": (keys("Tab", "Return"), "No"),
+            "Tab twice, Enter": (keys("Tab", "Tab", "Return"), "Yes"),
+            "Right, Enter": (keys("Right", "Return"), "No"),
+            "Left, Enter": (keys("Left", "Return"), "No"),
+            "Shift+Tab, Enter": (keys("shift+Tab", "Return"), "No"),
+            "click on Yes": (click("Yes"), "Yes"),
+            "click on No": (click("No"), "No"),
+        }
+        for name, (give, expected) in cases.items():
+            with self.subTest(name):
+                program, box = self.open_report()
+                give(program, box)
+                if expected == "Yes":
+                    box = program.wait_for_box(REPORT, report_text(106), YES_FOCUSED)
+                    program.keys("Escape")
+                self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_the_focus_moves_between_the_buttons(self):
+        program, box = self.open_report()
+        for key, buttons in [("Tab", [("Yes", False), ("No", True)]), ("shift+Tab", YES_FOCUSED),
+                             ("Right", [("Yes", False), ("No", True)]), ("Right", YES_FOCUSED),
+                             ("Left", [("Yes", False), ("No", True)])]:
+            program.keys(key)
+            self.assertEqual(program.wait_for_box(REPORT, report_text(82), buttons), box)
+        program.keys("Return")
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_the_box_is_centred_over_the_window(self):
+        program, box = self.open_report()
+        wx, wy, ww, wh = self.x.geometry(program.window)
+        bx, by, bw, bh = self.x.geometry(box)
+        self.assertLessEqual(abs((2 * bx + bw) - (2 * wx + ww)), 1, "horizontal centres")
+        self.assertLessEqual(abs((2 * by + bh) - (2 * wy + wh)), 1, "vertical centres")
+
+    def test_the_window_is_drawn_again_where_the_box_uncovers_it(self):
+        program, box = self.open_report()
+        asked = questions("2024", "13", "g") + [""]
+        wx, wy, _, _ = self.x.geometry(program.window)
+        # Over the questions, then off the window: without a window manager
+        # only the program can put back what the box covered.
+        self.x.tool("xdotool", "windowmove", "--sync", box, str(wx), str(wy))
+        self.assertEqual(self.x.geometry(box)[:2], (wx, wy))
+        program.wait_for_screen(asked, cursor=None, covered=self.covered_cells(program, box))
+        self.x.tool("xdotool", "windowmove", "--sync", box, "0", "0")
+        self.assertEqual(self.covered_cells(program, box), frozenset())
+        program.wait_for_screen(asked, cursor=None)
+        # The box itself is drawn again too, and still answers.
+        self.assertEqual(program.wait_for_box(REPORT, report_text(82), YES_FOCUSED), box)
+        program.keys("Escape")
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_keys_typed_into_the_window_while_the_box_is_up_wait_their_turn(self):
+        program, box = self.open_report()
+        program.keys("Return")
+        box = program.wait_for_box(REPORT, report_text(106), YES_FOCUSED)
+        # Twenty keys into the window; the type-ahead buffer keeps fifteen.
+        program.focus(program.window)
+        program.keys(*["q"] * 20)
+        program.focus(box)
+        program.keys("Return")
+        # The keyboard goes back to the window with the box.
+        self.assertHasTheKeyboard(program, program.window)
+        rows = questions("2024", "13", "g") + ["", "Mo Tu We Th Fr SA SU"] + [""] * 7
+        program.wait_for_screen(rows + [NAVIGATION_QUESTION + "q" * 15], cursor=(13, len(NAVIGATION_QUESTION) + 16))
+        program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
-        self.assertNotIn("Unhandled Error #9", self.x.top_level_windows())
+
+
+class ErrorReportUnderAWindowManager(ReportBoxChecks, WindowTest):
+    """The report box with a window manager (openbox), which frames, places
+    and focuses windows by its own rules."""
+
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(WindowManager(self.x).close)
 
 
 class NoWindow(WindowTest):

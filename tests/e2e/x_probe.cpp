@@ -4,11 +4,6 @@
 //       asks the window to close the way a window manager's close button
 //       does: a WM_DELETE_WINDOW client message (xdotool's windowclose
 //       destroys the window instead, which no program sees coming).
-//   x_probe find-text WINDOW LINE...
-//       exits 0 when every LINE is drawn in the window, as a message box
-//       draws its text: it renders each line with the font set a message box
-//       uses and looks for exactly those pixels, in one colour, in the
-//       window's image. Exits 1 naming the lines it did not find.
 //   x_probe map-keys KEYSYM...
 //       binds each key symbol (such as eacute) to a key code that has none,
 //       for good. xdotool can type a character that no key makes only by
@@ -23,139 +18,15 @@
 // Exits 2 when the display or the window cannot be reached.
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
-
-// The font set that SDL's X11 message box asks for.
-constexpr const char* messageBoxFont = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned long> pixels;
-  unsigned long at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
-
-Image grab(Display* display, Drawable drawable, int width, int height) {
-  Image image;
-  XImage* raw = XGetImage(display, drawable, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                          AllPlanes, ZPixmap);
-  if (raw == nullptr) return image;
-  image.width = width;
-  image.height = height;
-  image.pixels.resize(static_cast<std::size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.pixels[static_cast<std::size_t>(y * width + x)] = XGetPixel(raw, x, y);
-  }
-  XDestroyImage(raw);
-  return image;
-}
-
-// The pixels that drawing `text` sets, cropped to their bounding box.
-struct Stencil {
-  int width = 0;
-  int height = 0;
-  std::vector<bool> set;
-};
-
-Stencil render(Display* display, XFontSet fonts, const std::string& text) {
-  XRectangle ink{};
-  XRectangle logical{};
-  Xutf8TextExtents(fonts, text.c_str(), static_cast<int>(text.size()), &ink, &logical);
-  const int width = logical.width + 8;
-  const int height = logical.height + 8;
-  const Window root = DefaultRootWindow(display);
-  const int depth = DefaultDepth(display, DefaultScreen(display));
-  const Pixmap pixmap = XCreatePixmap(display, root, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                      static_cast<unsigned>(depth));
-  const GC gc = XCreateGC(display, pixmap, 0, nullptr);
-  XSetForeground(display, gc, 0);
-  XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
-  XSetForeground(display, gc, 0xFFFFFF);
-  Xutf8DrawString(display, pixmap, fonts, gc, 4, 4 - logical.y, text.c_str(), static_cast<int>(text.size()));
-  const Image drawn = grab(display, pixmap, width, height);
-  XFreeGC(display, gc);
-  XFreePixmap(display, pixmap);
-
-  int left = width, right = -1, top = height, bottom = -1;
-  for (int y = 0; y < drawn.height; ++y) {
-    for (int x = 0; x < drawn.width; ++x) {
-      if (drawn.at(x, y) == 0) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  Stencil stencil;
-  if (right < 0) return stencil;
-  stencil.width = right - left + 1;
-  stencil.height = bottom - top + 1;
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) stencil.set.push_back(drawn.at(x, y) != 0);
-  }
-  return stencil;
-}
-
-// True when, somewhere in the image, the stencil's pixels all have one colour
-// and every other pixel of its box has another.
-bool contains(const Image& image, const Stencil& stencil) {
-  if (stencil.width == 0) return false;
-  for (int top = 0; top + stencil.height <= image.height; ++top) {
-    for (int left = 0; left + stencil.width <= image.width; ++left) {
-      bool match = true;
-      bool haveInk = false;
-      unsigned long ink = 0;
-      for (int y = 0; y < stencil.height && match; ++y) {
-        for (int x = 0; x < stencil.width && match; ++x) {
-          const unsigned long pixel = image.at(left + x, top + y);
-          if (!stencil.set[static_cast<std::size_t>(y * stencil.width + x)]) continue;
-          if (!haveInk) ink = pixel, haveInk = true;
-          match = pixel == ink;
-        }
-      }
-      for (int y = 0; y < stencil.height && match; ++y) {
-        for (int x = 0; x < stencil.width && match; ++x) {
-          if (stencil.set[static_cast<std::size_t>(y * stencil.width + x)]) continue;
-          match = image.at(left + x, top + y) != ink;
-        }
-      }
-      if (match) return true;
-    }
-  }
-  return false;
-}
-
-int findText(Display* display, Window window, int lineCount, char** lines) {
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return 2;
-  char** missing = nullptr;
-  int missingCount = 0;
-  char* fallback = nullptr;
-  XFontSet fonts = XCreateFontSet(display, messageBoxFont, &missing, &missingCount, &fallback);
-  if (missing != nullptr) XFreeStringList(missing);
-  if (fonts == nullptr) {
-    std::fprintf(stderr, "x_probe: no font set for %s\n", messageBoxFont);
-    return 2;
-  }
-  const Image image = grab(display, window, attributes.width, attributes.height);
-  int notFound = 0;
-  for (int i = 0; i < lineCount; ++i) {
-    if (!contains(image, render(display, fonts, lines[i]))) {
-      std::printf("not shown: %s\n", lines[i]);
-      ++notFound;
-    }
-  }
-  XFreeFontSet(display, fonts);
-  return notFound == 0 ? 0 : 1;
-}
 
 int askToClose(Display* display, Window window) {
   XEvent event{};
@@ -234,11 +105,10 @@ int reportError(Display*, XErrorEvent* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool known = argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "find-text") == 0 ||
-                                   std::strcmp(argv[1], "map-keys") == 0 || std::strcmp(argv[1], "press-keys") == 0);
+  const bool known = argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
+                                   std::strcmp(argv[1], "press-keys") == 0);
   if (!known) {
-    std::fprintf(stderr,
-                 "usage: x_probe close WINDOW | find-text WINDOW LINE... | map-keys KEYSYM... | press-keys KEYSYM...\n");
+    std::fprintf(stderr, "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -253,9 +123,7 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(argv[1], "press-keys") == 0) {
     status = pressKeys(display, argc - 2, argv + 2);
   } else {
-    const Window window = std::strtoul(argv[2], nullptr, 0);
-    status = std::strcmp(argv[1], "close") == 0 ? askToClose(display, window)
-                                                : findText(display, window, argc - 3, argv + 3);
+    status = askToClose(display, std::strtoul(argv[2], nullptr, 0));
   }
   XCloseDisplay(display);
   return status;

@@ -70,6 +70,16 @@ class XServer:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def outer_geometry(self, window):
+        """(x, y, width, height) of the window with the frame that a window
+        manager may have put around it: its ancestor just below the root."""
+        while True:
+            tree = self.tool("xwininfo", "-children", "-id", window).stdout.decode()
+            parent = next(line for line in tree.splitlines() if "Parent window id:" in line)
+            if "(the root window)" in parent:
+                return self.geometry(window)
+            window = parent.split(":", 1)[1].split()[0]
+
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()

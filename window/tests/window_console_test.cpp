@@ -81,8 +81,8 @@ TEST(WindowConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
       [&] {
         const ConsoleWork work = console.takeWork(screen, cursor);
         ASSERT_TRUE(work.messageBox.has_value());
-        EXPECT_STREQ(work.messageBox->title.data(), "Unhandled Error #9");
-        EXPECT_STREQ(work.messageBox->text.data(), "Line: 106 (in main module)");
+        EXPECT_STREQ(work.messageBox->title, "Unhandled Error #9");
+        EXPECT_STREQ(work.messageBox->text, "Line: 106 (in main module)");
         console.answerMessageBox(MessageBoxAnswer::Yes);
       });
   EXPECT_EQ(answer, MessageBoxAnswer::Yes);

@@ -1,0 +1,46 @@
+"""A window manager (openbox) on a test's private Xvfb, for the cases where
+placing, focusing and closing windows is up to one."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+WAIT_SECONDS = 30
+POLL_SECONDS = 0.05
+
+
+class WindowManager:
+    def __init__(self, x):
+        self.x = x
+        # A home of its own: openbox keeps its session files there, and a
+        # user's own configuration must not change what the tests see.
+        self.home = tempfile.TemporaryDirectory()
+        env = dict(x.env, HOME=self.home.name, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"))
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._wait_until_managing()
+
+    def _wait_until_managing(self):
+        """Openbox names the window that shows it runs (_NET_SUPPORTING_WM_CHECK)
+        on the root window once it manages the screen."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"openbox ended with status {self.process.returncode}")
+            root = self.x.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", ok_codes=(0, 1)).stdout
+            if b"window id #" in root:
+                return
+            time.sleep(POLL_SECONDS)
+        self.close()
+        raise AssertionError("openbox did not start managing the screen")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.home.cleanup()

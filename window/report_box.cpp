@@ -1,0 +1,155 @@
+#include "window/report_box.h"
+
+#include <algorithm>
+
+#include "window/font_8x16.h"
+#include "window/key_translation.h"
+#include "window/screen_painter.h"
+
+namespace {
+
+// The window of the keyboard, mouse and window events; 0 for other events.
+Uint32 windowOf(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return event.key.windowID;
+    case SDL_TEXTINPUT:
+      return event.text.windowID;
+    case SDL_TEXTEDITING:
+      return event.edit.windowID;
+    case SDL_MOUSEMOTION:
+      return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.windowID;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.windowID;
+    case SDL_WINDOWEVENT:
+      return event.window.windowID;
+    default:
+      return 0;
+  }
+}
+
+// Where a window of this size stands centred over `owner`, kept on the
+// owner's display where it fits. The program places the box itself: without
+// a window manager nobody else would.
+SDL_Point centredOver(SDL_Window* owner, int width, int height) {
+  int x = 0, y = 0, ownerWidth = 0, ownerHeight = 0;
+  SDL_GetWindowPosition(owner, &x, &y);
+  SDL_GetWindowSize(owner, &ownerWidth, &ownerHeight);
+  SDL_Point at{x + (ownerWidth - width) / 2, y + (ownerHeight - height) / 2};
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(owner);
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    at.x = std::clamp(at.x, usable.x, std::max(usable.x, usable.x + usable.w - width));
+    at.y = std::clamp(at.y, usable.y, std::max(usable.y, usable.y + usable.h - height));
+  }
+  return at;
+}
+
+}  // namespace
+
+ReportBox::~ReportBox() {
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_FreeSurface(canvas_);
+}
+
+bool ReportBox::makeWindow() {
+  if (canvas_ == nullptr) {
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ReportMaxColumns * GlyphWidth, ReportMaxRows * GlyphHeight, 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+  }
+  if (canvas_ == nullptr) return false;
+  window_ = SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
+  if (window_ == nullptr) return false;
+  windowId_ = SDL_GetWindowID(window_);
+  // Before the box is first mapped, so that a window manager sees at once
+  // whose box it is.
+  SDL_SetWindowModalFor(window_, owner_);
+  return true;
+}
+
+bool ReportBox::open(const MessageBoxRequest& request) {
+  close();
+  if (window_ == nullptr && !makeWindow()) return false;
+  dialog_.start(request);
+  const ReportLayout& layout = dialog_.layout();
+  const int width = layout.columns * GlyphWidth;
+  const int height = layout.rows * GlyphHeight;
+  SDL_SetWindowTitle(window_, request.title);
+  SDL_SetWindowSize(window_, width, height);
+  const SDL_Point at = centredOver(owner_, width, height);
+  SDL_SetWindowPosition(window_, at.x, at.y);
+  if (SDL_GetWindowSurface(window_) == nullptr) return false;
+  paint();
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  shown_ = true;
+  // The keyboard can go only to a window that can be seen: the box takes it
+  // at its first expose.
+  focusPending_ = true;
+  return true;
+}
+
+void ReportBox::close() {
+  if (!shown_) return;
+  shown_ = false;
+  focusPending_ = false;
+  const bool hadKeyboard = SDL_GetKeyboardFocus() == window_;
+  SDL_HideWindow(window_);
+  const Uint32 ownerState = SDL_GetWindowFlags(owner_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED);
+  if (hadKeyboard && ownerState == SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(owner_);
+}
+
+bool ReportBox::owns(const SDL_Event& event) const { return window_ != nullptr && windowOf(event) == windowId_; }
+
+BoxOutcome ReportBox::handle(const SDL_Event& event) {
+  if (!shown_) return {};  // what was still on its way when the box closed
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (requestsStop(event.key.keysym)) return {std::nullopt, true};
+      return apply(dialog_.keyPressed(event.key.keysym, event.key.repeat != 0));
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      return apply(dialog_.mousePressed(event.button.x / GlyphWidth, event.button.y / GlyphHeight));
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      return apply(dialog_.mouseReleased(event.button.x / GlyphWidth, event.button.y / GlyphHeight));
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        present();
+        if (focusPending_ && SDL_SetWindowInputFocus(window_) == 0) focusPending_ = false;
+      }
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+BoxOutcome ReportBox::apply(const ReportStep& step) {
+  if (step.focusMoved) {
+    paint();
+    present();
+  }
+  return {step.answer};
+}
+
+void ReportBox::paint() {
+  const ReportLayout& layout = dialog_.layout();
+  const ReportButton& focused = dialog_.focusedButton();
+  for (int row = 0; row < layout.rows; ++row) {
+    for (int column = 0; column < layout.columns; ++column) {
+      const bool inverted = row == focused.row && column >= focused.firstColumn &&
+                            column < focused.firstColumn + focused.width;
+      const TextColour colour = inverted ? TextColour{Black, LightGrey} : TextColour{};
+      paintGlyph(canvas_, column * GlyphWidth, row * GlyphHeight, layout.characters[row][column], colour, false);
+    }
+  }
+}
+
+void ReportBox::present() { presentWhole(window_, canvas_); }

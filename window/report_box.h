@@ -1,0 +1,62 @@
+#pragma once
+// The calendar's report box: a second window of the program, drawn in the
+// compiled-in font and served by the main thread's event loop like the
+// calendar's own window. Nothing here waits: the loop hands the box the
+// events of its window and learns from them when it is answered. Being a
+// window of the program's own connection, it cannot outlive the process.
+// Main thread only.
+//
+// The window is made for the first report and then only hidden and shown
+// again, never destroyed while the program runs: the window library wakes its
+// waiting event loop with a message sent, over a second connection, to the
+// first window shown, and a window destroyed while such a message is on its
+// way makes the X server report an error that ends the process.
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "window/message_box_request.h"
+#include "window/report_dialog.h"
+
+// What an event did to the box.
+struct BoxOutcome {
+  std::optional<MessageBoxAnswer> answer;
+  bool stopRequested = false;  // Ctrl+Break or Alt+F4 in the box
+};
+
+class ReportBox {
+ public:
+  // The box belongs to this window, the calendar's.
+  explicit ReportBox(SDL_Window* owner) : owner_(owner) {}
+  ReportBox(const ReportBox&) = delete;
+  ReportBox& operator=(const ReportBox&) = delete;
+  ~ReportBox();
+
+  // Opens the box over its owner, centred on it, modal for it and on top of
+  // it, and gives it the keyboard. False when no window could be made for it.
+  bool open(const MessageBoxRequest& request);
+  // Hides the box; when it had the keyboard, gives the keyboard back to its
+  // owner, which without a window manager nobody else does.
+  void close();
+
+  bool isOpen() const { return shown_; }
+  // Whether the event belongs to the box's window, shown or not.
+  bool owns(const SDL_Event& event) const;
+  BoxOutcome handle(const SDL_Event& event);
+  MessageBoxAnswer refusal() const { return dialog_.refusal(); }
+
+ private:
+  bool makeWindow();
+  BoxOutcome apply(const ReportStep& step);
+  void paint();
+  void present();
+
+  SDL_Window* owner_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* canvas_ = nullptr;  // the box as drawn, in 32-bit ARGB, room for the largest
+  Uint32 windowId_ = 0;
+  bool shown_ = false;
+  ReportDialog dialog_;
+  bool focusPending_ = false;  // the box has not yet been given the keyboard
+};

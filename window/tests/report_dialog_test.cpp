@@ -1,0 +1,190 @@
+#include "window/report_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The box as text, the frame drawn with + - | so that a failure reads well.
+std::vector<std::string> rowsOf(const ReportLayout& layout) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < layout.rows; ++row) {
+    std::string text;
+    for (int column = 0; column < layout.columns; ++column) {
+      const unsigned char code = layout.characters[row][column];
+      switch (code) {
+        case 218:
+        case 191:
+        case 192:
+        case 217:
+          text += '+';
+          break;
+        case 196:
+          text += '-';
+          break;
+        case 179:
+          text += '|';
+          break;
+        default:
+          text += static_cast<char>(code);
+      }
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+ReportDialog started(const char* title, const char* text, MessageBoxButtons buttons) {
+  ReportDialog dialog;
+  dialog.start(MessageBoxRequest(title, text, buttons));
+  return dialog;
+}
+
+TEST(ReportLayout, FramesTheTitleTextAndButtons) {
+  const ReportDialog dialog = started("Unhandled Error #9", "Line: 106 (in main module)\nSubscript out of range\nContinue?",
+                                      MessageBoxButtons::YesNo);
+  EXPECT_EQ(rowsOf(dialog.layout()), (std::vector<std::string>{
+                                         "+----- Unhandled Error #9 -----+",
+                                         "|                              |",
+                                         "|  Line: 106 (in main module)  |",
+                                         "|  Subscript out of range      |",
+                                         "|  Continue?                   |",
+                                         "|                              |",
+                                         "|       [ Yes ]   [ No ]       |",
+                                         "|                              |",
+                                         "+------------------------------+",
+                                     }));
+  const ReportLayout& layout = dialog.layout();
+  ASSERT_EQ(layout.buttonCount, 2);
+  EXPECT_EQ(layout.buttons[0].answer, MessageBoxAnswer::Yes);
+  EXPECT_EQ(layout.buttons[1].answer, MessageBoxAnswer::No);
+  EXPECT_EQ(dialog.focusedButton().answer, MessageBoxAnswer::Yes);
+}
+
+TEST(ReportLayout, AnOkBoxIsAsWideAsItsTitleNeeds) {
+  const ReportDialog dialog = started("Critical Error #1", "Out of memory", MessageBoxButtons::Ok);
+  EXPECT_EQ(rowsOf(dialog.layout()), (std::vector<std::string>{
+                                         "+-- Critical Error #1 --+",
+                                         "|                       |",
+                                         "|  Out of memory        |",
+                                         "|                       |",
+                                         "|        [ OK ]         |",
+                                         "|                       |",
+                                         "+-----------------------+",
+                                     }));
+  EXPECT_EQ(dialog.refusal(), MessageBoxAnswer::Ok);
+}
+
+TEST(ReportLayout, StaysWithinTheCalendarsScreen) {
+  // 159 characters on one line, and a text of more lines than a box shows.
+  const std::string longLine(159, 'x');
+  std::string manyLines;
+  for (int i = 0; i < 30; ++i) manyLines += "ab\n";
+  for (const std::string& text : {longLine, manyLines}) {
+    SCOPED_TRACE(text);
+    const ReportDialog dialog = started(std::string(63, 't').c_str(), text.c_str(), MessageBoxButtons::YesNo);
+    const ReportLayout& layout = dialog.layout();
+    EXPECT_LE(layout.columns, ReportMaxColumns);
+    EXPECT_LE(layout.rows, ReportMaxRows);
+    const std::vector<std::string> rows = rowsOf(layout);
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.size(), static_cast<std::size_t>(layout.columns));
+      EXPECT_EQ(row.front(), row.back()) << "the frame is closed on the right";
+    }
+    EXPECT_NE(rows[layout.buttons[0].row].find("[ Yes ]"), std::string::npos);
+  }
+}
+
+TEST(ReportLayout, AnEmptyTitleLeavesTheFrameWhole) {
+  const ReportDialog dialog = started("", "Continue?", MessageBoxButtons::YesNo);
+  const std::string top = rowsOf(dialog.layout()).front();
+  EXPECT_EQ(top, "+" + std::string(top.size() - 2, '-') + "+");
+}
+
+struct KeyCase {
+  const char* name;
+  MessageBoxButtons buttons;
+  std::vector<SDL_Keysym> keys;
+  std::optional<MessageBoxAnswer> answer;  // of the last key
+  MessageBoxAnswer focused;                // afterwards
+};
+
+SDL_Keysym key(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE) {
+  SDL_Keysym pressed{};
+  pressed.sym = symbol;
+  pressed.mod = modifiers;
+  return pressed;
+}
+
+class ReportKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(ReportKeys, AnswerOrMoveTheFocus) {
+  const KeyCase& c = GetParam();
+  ReportDialog dialog = started("t", "text", c.buttons);
+  ReportStep step;
+  for (std::size_t i = 0; i < c.keys.size(); ++i) {
+    step = dialog.keyPressed(c.keys[i], false);
+    if (i + 1 < c.keys.size()) {
+      ASSERT_FALSE(step.answer) << "key " << i << " answered already";
+    }
+  }
+  EXPECT_EQ(step.answer, c.answer);
+  EXPECT_EQ(dialog.focusedButton().answer, c.focused);
+}
+
+constexpr auto Yes = MessageBoxAnswer::Yes;
+constexpr auto No = MessageBoxAnswer::No;
+constexpr auto Ok = MessageBoxAnswer::Ok;
+constexpr auto YesNo = MessageBoxButtons::YesNo;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReportKeys,
+    testing::Values(KeyCase{"EnterAnswersYesAtFirst", YesNo, {key(SDLK_RETURN)}, Yes, Yes},
+                    KeyCase{"KeypadEnter", YesNo, {key(SDLK_KP_ENTER)}, Yes, Yes},
+                    KeyCase{"Space", YesNo, {key(SDLK_SPACE)}, Yes, Yes},
+                    KeyCase{"EscapeAnswersNo", YesNo, {key(SDLK_ESCAPE)}, No, Yes},
+                    KeyCase{"Y", YesNo, {key(SDLK_y, KMOD_LSHIFT)}, Yes, Yes},
+                    KeyCase{"n", YesNo, {key(SDLK_n)}, No, Yes},
+                    KeyCase{"CtrlNIsNoAnswer", YesNo, {key(SDLK_n, KMOD_LCTRL)}, std::nullopt, Yes},
+                    KeyCase{"TabThenEnter", YesNo, {key(SDLK_TAB), key(SDLK_RETURN)}, No, No},
+                    KeyCase{"TabWrapsAround", YesNo, {key(SDLK_TAB), key(SDLK_TAB)}, std::nullopt, Yes},
+                    KeyCase{"ShiftTabGoesBack", YesNo, {key(SDLK_TAB, KMOD_LSHIFT)}, std::nullopt, No},
+                    KeyCase{"RightThenLeft", YesNo, {key(SDLK_RIGHT), key(SDLK_LEFT)}, std::nullopt, Yes},
+                    KeyCase{"LeftWrapsAround", YesNo, {key(SDLK_LEFT)}, std::nullopt, No},
+                    KeyCase{"OtherKeysDoNothing", YesNo, {key(SDLK_a), key(SDLK_F1)}, std::nullopt, Yes},
+                    KeyCase{"OkBoxEnter", MessageBoxButtons::Ok, {key(SDLK_RETURN)}, Ok, Ok},
+                    KeyCase{"OkBoxEscape", MessageBoxButtons::Ok, {key(SDLK_ESCAPE)}, Ok, Ok},
+                    KeyCase{"OkBoxHasNoYes", MessageBoxButtons::Ok, {key(SDLK_y), key(SDLK_TAB)}, std::nullopt, Ok}),
+    [](const testing::TestParamInfo<KeyCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST(ReportKeys, AHeldKeyAnswersNothingWithItsRepeats) {
+  ReportDialog dialog = started("t", "text", YesNo);
+  EXPECT_FALSE(dialog.keyPressed(key(SDLK_RETURN), true).answer);
+  EXPECT_FALSE(dialog.keyPressed(key(SDLK_ESCAPE), true).answer);
+  EXPECT_TRUE(dialog.keyPressed(key(SDLK_TAB), true).focusMoved);
+}
+
+TEST(ReportMouse, AButtonAnswersWhenPressedAndReleasedOverIt) {
+  ReportDialog dialog = started("t", "text", YesNo);
+  const ReportButton yes = dialog.layout().buttons[0];
+  const ReportButton no = dialog.layout().buttons[1];
+
+  // Pressed on No, released on Yes: nothing, but No took the focus.
+  EXPECT_TRUE(dialog.mousePressed(no.firstColumn, no.row).focusMoved);
+  EXPECT_FALSE(dialog.mouseReleased(yes.firstColumn, yes.row).answer);
+  EXPECT_EQ(dialog.focusedButton().answer, No);
+
+  // Between the buttons and beside them: nothing.
+  EXPECT_FALSE(dialog.mousePressed(yes.firstColumn + yes.width, yes.row).focusMoved);
+  EXPECT_FALSE(dialog.mouseReleased(yes.firstColumn + yes.width, yes.row).answer);
+  EXPECT_FALSE(dialog.mousePressed(yes.firstColumn, yes.row - 1).focusMoved);
+  EXPECT_FALSE(dialog.mouseReleased(yes.firstColumn, yes.row - 1).answer);
+
+  EXPECT_FALSE(dialog.mousePressed(yes.firstColumn + yes.width - 1, yes.row).answer);
+  EXPECT_EQ(dialog.mouseReleased(yes.firstColumn, yes.row).answer, Yes);
+}
+
+}  // namespace
