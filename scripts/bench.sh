@@ -41,11 +41,10 @@ core=$(($(nproc) - 1))
 rm -rf "$results"
 mkdir -p "$results"
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_BENCHMARKS=ON \
-  -DCALENDAR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target calendar_benchmarks first_frame_probe
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)"
 program=$build/window/perpetual-calendar
-if ! cmake --build "$build" -j"$(nproc)" --target perpetual-calendar; then
+if ! cmake --build --preset bench -j"$(nproc)" --target perpetual-calendar; then
   echo "bench: the window program does not build; its figures are left out" >&2
   program=
 fi
@@ -93,9 +92,9 @@ import json, pathlib, statistics, subprocess, sys
 results = pathlib.Path(sys.argv[1])
 
 # The text of the first frame, read back with the end-to-end tests' decoder.
-frame_note = "not read back (no capture or no decoder)"
+frame_note = "not read back (no capture)"
 frame = results / "calendar-first-frame.xwd"
-if frame.exists() and pathlib.Path("tests/e2e/screen_decoder.py").exists():
+if frame.exists():
     sys.path.insert(0, "tests/e2e")
     import screen_decoder
     screen = screen_decoder.decode(frame.read_bytes(), screen_decoder.Font("window/font_8x16.cpp"))
