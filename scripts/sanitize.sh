@@ -46,15 +46,22 @@ run_preset() {
   return "$status"
 }
 
-if [[ " ${stages[*]} " == *" address "* ]]; then
-  echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests =="
-  run_preset asan || failed+=("address,undefined")
-fi
-
-if [[ " ${stages[*]} " == *" thread "* ]]; then
-  echo "== ThreadSanitizer: the end-to-end tests of the window program =="
-  run_preset tsan || failed+=("thread")
-fi
+for stage in "${stages[@]}"; do
+  case $stage in
+    address)
+      echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests =="
+      run_preset asan || failed+=("address,undefined")
+      ;;
+    thread)
+      echo "== ThreadSanitizer: the end-to-end tests of the window program =="
+      run_preset tsan || failed+=("thread")
+      ;;
+    *)
+      echo "sanitize: no stage $stage (address or thread)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 if ((${#failed[@]} > 0)); then
   echo "sanitize: FAILED with ${failed[*]}"
