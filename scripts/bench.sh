@@ -50,11 +50,10 @@ core=$(($(nproc) - 1))
 rm -rf "$results"
 mkdir -p "$results"
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_BENCHMARKS=ON \
-  -DCALENDAR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target calendar_benchmarks window_probe
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)"
 program=$build/window/perpetual-calendar
-if ! cmake --build "$build" -j2 --target perpetual-calendar; then
+if ! cmake --build --preset bench -j"$(nproc)" --target perpetual-calendar; then
   echo "bench: the window program does not build; its figures are left out" >&2
   program=
 fi

@@ -17,6 +17,7 @@
 #                                              other work, as the limit is wall time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-packages.sh test
 
 build=build/fuzz
 seconds=${FUZZ_SECONDS:-60}
@@ -24,10 +25,8 @@ runs=${FUZZ_RUNS:-}
 timeout=${FUZZ_TIMEOUT:-30}
 fuzzers=(read_answer_fuzzer month_display_fuzzer)
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DCALENDAR_BUILD_FUZZERS=ON \
-  -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_WINDOW=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${fuzzers[@]}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)" --target "${fuzzers[@]}"
 
 mkdir -p "$build/findings" "$build/logs"
 for fuzzer in "${fuzzers[@]}"; do mkdir -p "$build/corpus/$fuzzer"; done

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh run
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target perpetual-calendar
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 exec build/release/window/perpetual-calendar

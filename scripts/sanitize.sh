@@ -8,34 +8,34 @@
 #                std::array inside a record, where AddressSanitizer cannot)
 #   build/tsan   the window program with ThreadSanitizer under its end-to-end
 #                tests (label e2e): the calendar thread beside the window's
-# Reports are written to files as well as ending the process that made them,
-# so that a report from a program started by a test counts even when that test
-# only looks at the window. Leaks inside system libraries are left out by
-# scripts/lsan-suppressions.txt.
+# The presets asan and tsan (CMakePresets.json) name both configurations and
+# the sanitizer options of their test runs: reports are written to files as
+# well as ending the process that made them, so that a report from a program
+# started by a test counts even when that test only looks at the window. Leaks
+# inside system libraries are left out by scripts/lsan-suppressions.txt.
 #
 #   bash scripts/sanitize.sh            both configurations
 #   bash scripts/sanitize.sh thread     only one of them (address or thread)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-packages.sh test
 jobs=$(nproc)
 stages=(address thread)
 if (($# > 0)); then stages=("$@"); fi
 failed=()
 
-# Runs ctest in a build directory with sanitizer reports going to its
-# sanitizer-logs folder; fails when a test fails or anything was reported.
-run_tests() {
-  local build=$1
-  shift
-  local logs=$PWD/$build/sanitizer-logs
+# Configures, builds and tests one preset, its sanitizer reports going to
+# build/<preset>/sanitizer-logs; fails when a test fails or anything was
+# reported.
+run_preset() {
+  local preset=$1
+  local logs=build/$preset/sanitizer-logs
+  cmake --preset "$preset" >/dev/null || return 1
+  cmake --build --preset "$preset" -j"$jobs" || return 1
   rm -rf "$logs"
   mkdir -p "$logs"
   local status=0
-  ASAN_OPTIONS="log_path=$logs/asan:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1" \
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0" \
-  UBSAN_OPTIONS="log_path=$logs/ubsan:halt_on_error=1:print_stacktrace=1" \
-  TSAN_OPTIONS="log_path=$logs/tsan:halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" || status=1
+  ctest --preset "$preset" -j"$jobs" || status=1
   local report
   for report in "$logs"/*; do
     [[ -e "$report" ]] || continue
@@ -46,24 +46,22 @@ run_tests() {
   return "$status"
 }
 
-if [[ " ${stages[*]} " == *" address "* ]]; then
-  echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests =="
-  cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DCALENDAR_SANITIZE=address,undefined >/dev/null
-  cmake --build build/asan -j"$jobs"
-  run_tests build/asan || failed+=("address,undefined")
-fi
-
-if [[ " ${stages[*]} " == *" thread "* && -f tests/e2e/CMakeLists.txt ]]; then
-  echo "== ThreadSanitizer: the end-to-end tests of the window program =="
-  cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCALENDAR_SANITIZE=thread >/dev/null
-  # Only what the end-to-end tests run: the program and the helpers of their
-  # own directory.
-  cmake --build build/tsan -j"$jobs" --target perpetual-calendar
-  make -C build/tsan/tests/e2e -j"$jobs" --no-print-directory
-  run_tests build/tsan -L e2e || failed+=("thread")
-fi
+for stage in "${stages[@]}"; do
+  case $stage in
+    address)
+      echo "== AddressSanitizer + UndefinedBehaviorSanitizer: all tests =="
+      run_preset asan || failed+=("address,undefined")
+      ;;
+    thread)
+      echo "== ThreadSanitizer: the end-to-end tests of the window program =="
+      run_preset tsan || failed+=("thread")
+      ;;
+    *)
+      echo "sanitize: no stage $stage (address or thread)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 if ((${#failed[@]} > 0)); then
   echo "sanitize: FAILED with ${failed[*]}"

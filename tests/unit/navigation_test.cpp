@@ -158,20 +158,17 @@ TEST(Navigation, SteppingByOneMonthInFloats) {
   }
 }
 
-// A thousand months forward and a thousand back in one run: the screen is
-// right at the end, and the heap in use does not grow from month to month.
-TEST(Navigation, LongSessionKeepsTheScreenRightAndTheMemoryFlat) {
+// A thousand months forward and a thousand back in one run.
+void typeLongSession(FakeConsole& console) {
   constexpr int steps = 1000;
-  FakeConsole console;
   console.type("2024\r3\rg\r");
   for (int i = 0; i < steps; ++i) console.type("n\r");
   for (int i = 0; i < steps; ++i) console.type("p\r");
+}
 
-  std::vector<std::size_t> heapInUse;
-  int sleeps = 0;
-  console.onSleep = [&] {
-    if (++sleeps % 200 == 0) heapInUse.push_back(mallinfo2().uordblks);
-  };
+TEST(Navigation, LongSessionEndsOnTheRightScreen) {
+  FakeConsole console;
+  typeLongSession(console);
   runScripted(console);
 
   std::vector<std::string> lines;
@@ -182,8 +179,33 @@ TEST(Navigation, LongSessionKeepsTheScreenRightAndTheMemoryFlat) {
   append(lines, monthBlock(2024, 3, CalendarSystem::Gregorian));
   lines.push_back(navigation);
   EXPECT_EQ(console.shownText(), screenOfTranscript(lines));
+}
+
+// AddressSanitizer's allocator keeps books of its own: the C library's heap
+// statistics read 0 under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_STATISTICS_UNAVAILABLE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_STATISTICS_UNAVAILABLE 1
+#endif
+#endif
+
+TEST(Navigation, LongSessionKeepsTheHeapInUseFlat) {
+#ifdef HEAP_STATISTICS_UNAVAILABLE
+  GTEST_SKIP() << "no heap statistics under AddressSanitizer";
+#endif
+  FakeConsole console;
+  typeLongSession(console);
+  std::vector<std::size_t> heapInUse;
+  int sleeps = 0;
+  console.onSleep = [&] {
+    if (++sleeps % 200 == 0) heapInUse.push_back(mallinfo2().uordblks);
+  };
+  runScripted(console);
 
   ASSERT_GE(heapInUse.size(), 4u);
+  ASSERT_GT(heapInUse[1], 0u) << "the allocator reported no heap in use: nothing was measured";
   // Some growth in the first months is the fake's own bookkeeping settling.
   EXPECT_LE(heapInUse.back(), heapInUse[1] + 1024) << "heap grew over the session";
 }

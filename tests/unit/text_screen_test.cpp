@@ -56,7 +56,7 @@ TEST_F(Screen, LongTextWrapsAndScrollsThePrintAreaButNotTheBottomRow) {
   for (int row = 2; row <= 23; ++row) expected[row - 1] = "row " + std::to_string(row);
   expected[23] = eighty;
   expected[24] = "wrapped";
-  expected[25] = "#";
+  expected[25] = '#';
   EXPECT_EQ(screenText(screen), screenWith(expected));
   EXPECT_EQ(screen.cursorRow, 24);
   EXPECT_EQ(screen.cursorColumn, 8);
