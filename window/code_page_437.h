@@ -3,4 +3,4 @@
 
 #include <array>
 
-extern const std::array<char32_t, 256> codePage437Characters;
+extern const std::array<char32_t, 256> CodePage437Characters;

@@ -10,7 +10,7 @@ namespace {
 // otherwise sleeps until an event; each blink costs two wake-ups (the wait
 // and the library's round trip after drawing), so a question that waits
 // costs four a second and nothing else.
-constexpr Uint64 blinkMilliseconds = 500;
+constexpr Uint64 BlinkMilliseconds = 500;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& 
 void EventLoop::show() {
   painter_.paintScreen(screen_, false);
   SDL_ShowWindow(window_);
-  presentAll();
+  painter_.presentAll();
 }
 
 void EventLoop::run() {
@@ -58,7 +58,7 @@ void EventLoop::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) requestStop();
       // The X server keeps no copy of the window's pixels: put them back
       // after the report box or another window covered them.
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentAll();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.presentAll();
       break;
     case SDL_QUIT:  // the last window closed
       requestStop();
@@ -74,9 +74,8 @@ void EventLoop::takeConsoleWork() {
   if (work.displayChanged) {
     // Restart the blink lit, so the cursor is seen at once where it moved.
     cursorLit_ = cursorShown_;
-    nextBlink_ = SDL_GetTicks64() + blinkMilliseconds;
+    nextBlink_ = SDL_GetTicks64() + BlinkMilliseconds;
     painter_.paintScreen(screen_, cursorLit_);
-    presentAll();
   }
   if (work.messageBox) {
     // The window already shows the latest screen (drawn just above, or
@@ -104,18 +103,8 @@ void EventLoop::answerBox(MessageBoxAnswer answer) {
 void EventLoop::blinkIfDue() {
   if (!cursorShown_ || SDL_GetTicks64() < nextBlink_) return;
   cursorLit_ = !cursorLit_;
-  nextBlink_ = SDL_GetTicks64() + blinkMilliseconds;
-  presentRectangle(painter_.paintCursorCell(screen_, cursorLit_));
-}
-
-void EventLoop::presentAll() { presentWhole(window_, painter_.surface()); }
-
-void EventLoop::presentRectangle(const SDL_Rect& rectangle) {
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr || rectangle.w == 0) return;
-  SDL_Rect area = rectangle;
-  SDL_BlitSurface(painter_.surface(), &area, target, &area);
-  SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+  nextBlink_ = SDL_GetTicks64() + BlinkMilliseconds;
+  painter_.paintCursorCell(screen_, cursorLit_);
 }
 
 // The windows go with the process's connection to the display, which the X

@@ -30,8 +30,6 @@ class EventLoop {
   void requestStop();
   void answerBox(MessageBoxAnswer answer);
   void blinkIfDue();
-  void presentAll();
-  void presentRectangle(const SDL_Rect& rectangle);
   [[noreturn]] void exitProcess(int status);
 
   SDL_Window* window_;

@@ -9,4 +9,4 @@ constexpr int GlyphHeight = 16;
 // Sixteen lines, top first; the leftmost pixel of a line is its high bit.
 using Glyph = std::array<unsigned char, GlyphHeight>;
 
-extern const std::array<Glyph, 256> fontGlyphs;
+extern const std::array<Glyph, 256> FontGlyphs;

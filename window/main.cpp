@@ -33,11 +33,7 @@ int main() {
     std::fputs("perpetual-calendar: no display found: run it in a graphical session, or set DISPLAY\n", stderr);
     return 1;
   }
-  ScreenPainter painter;
-  if (!painter.create()) {
-    SDL_Quit();
-    return 1;
-  }
+  ScreenPainter painter(window);
 
   MainThreadWake wake;
   if (!wake.open(window)) {

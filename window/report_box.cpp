@@ -53,15 +53,9 @@ SDL_Point centredOver(SDL_Window* owner, int width, int height) {
 
 ReportBox::~ReportBox() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_FreeSurface(canvas_);
 }
 
 bool ReportBox::makeWindow() {
-  if (canvas_ == nullptr) {
-    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ReportMaxColumns * GlyphWidth, ReportMaxRows * GlyphHeight, 32,
-                                             SDL_PIXELFORMAT_ARGB8888);
-  }
-  if (canvas_ == nullptr) return false;
   window_ = SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
   if (window_ == nullptr) return false;
@@ -140,6 +134,8 @@ BoxOutcome ReportBox::apply(const ReportStep& step) {
 }
 
 void ReportBox::paint() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
   const ReportLayout& layout = dialog_.layout();
   const ReportButton& focused = dialog_.focusedButton();
   for (int row = 0; row < layout.rows; ++row) {
@@ -147,9 +143,11 @@ void ReportBox::paint() {
       const bool inverted = row == focused.row && column >= focused.firstColumn &&
                             column < focused.firstColumn + focused.width;
       const TextColour colour = inverted ? TextColour{Black, LightGrey} : TextColour{};
-      paintGlyph(canvas_, column * GlyphWidth, row * GlyphHeight, layout.characters[row][column], colour, false);
+      paintGlyph(surface, column * GlyphWidth, row * GlyphHeight, layout.characters[row][column], colour, false);
     }
   }
 }
 
-void ReportBox::present() { presentWhole(window_, canvas_); }
+void ReportBox::present() {
+  if (SDL_GetWindowSurface(window_) != nullptr) SDL_UpdateWindowSurface(window_);
+}

@@ -54,7 +54,6 @@ class ReportBox {
 
   SDL_Window* owner_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* canvas_ = nullptr;  // the box as drawn, in 32-bit ARGB, room for the largest
   Uint32 windowId_ = 0;
   bool shown_ = false;
   ReportDialog dialog_;

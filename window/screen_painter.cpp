@@ -2,22 +2,44 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "window/font_8x16.h"
 
 namespace {
 
 // The classic text-mode palette, as 0xRRGGBB.
-constexpr std::array<std::uint32_t, 16> palette = {
+constexpr std::array<std::uint32_t, 16> Palette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
 // The cursor is an underline over the two bottom lines of its cell, below the
 // underscore and the descenders of the font.
-constexpr int cursorFirstLine = GlyphHeight - 2;
+constexpr int CursorFirstLine = GlyphHeight - 2;
 
-std::uint32_t opaque(unsigned char colour) { return 0xFF000000u | palette[colour & 15u]; }
+Uint32 pixelOf(const SDL_PixelFormat* format, unsigned char colour) {
+  const std::uint32_t rgb = Palette[colour & 15u];
+  return SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+}
+
+// One pixel in a format of 1 to 4 bytes, as the surface's pixel value.
+void putPixel(unsigned char* at, int bytesPerPixel, Uint32 pixel) {
+  if (bytesPerPixel == 4) {
+    std::memcpy(at, &pixel, 4);
+  } else if (bytesPerPixel == 2) {
+    const auto narrow = static_cast<Uint16>(pixel);
+    std::memcpy(at, &narrow, 2);
+  } else if (bytesPerPixel == 3) {
+    // Three bytes in the machine's byte order, as the format's masks read them.
+    for (int byte = 0; byte < 3; ++byte) {
+      const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 8 * (2 - byte);
+      at[byte] = static_cast<unsigned char>(pixel >> shift);
+    }
+  } else {
+    *at = static_cast<unsigned char>(pixel);
+  }
+}
 
 bool cursorOnScreen(const TextScreen& screen) {
   return screen.cursorRow >= 1 && screen.cursorRow <= ScreenRows && screen.cursorColumn >= 1 &&
@@ -30,46 +52,45 @@ void paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool
 
 }  // namespace
 
-bool ScreenPainter::create() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, WindowWidth, WindowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  return surface_ != nullptr;
-}
-
-ScreenPainter::~ScreenPainter() { SDL_FreeSurface(surface_); }
-
-void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
-  const bool cursorHere = cursorVisible && cursorOnScreen(screen);
-  for (int row = 1; row <= ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) {
-      const bool withCursor = cursorHere && row == screen.cursorRow && column == screen.cursorColumn;
-      paintCell(surface_, row, column, screen.cells[row - 1][column - 1], withCursor);
+void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor) {
+  if (left < 0 || top < 0 || left + GlyphWidth > surface->w || top + GlyphHeight > surface->h) return;
+  const Uint32 foreground = pixelOf(surface->format, colour.foreground);
+  const Uint32 background = pixelOf(surface->format, colour.background);
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  const Glyph& glyph = FontGlyphs[code];
+  auto* pixels = static_cast<unsigned char*>(surface->pixels);
+  for (int line = 0; line < GlyphHeight; ++line) {
+    const unsigned bits = withCursor && line >= CursorFirstLine ? 0xFFu : glyph[line];
+    unsigned char* out = pixels + (top + line) * surface->pitch + left * bytesPerPixel;
+    for (int x = 0; x < GlyphWidth; ++x) {
+      putPixel(out + x * bytesPerPixel, bytesPerPixel, (bits & (0x80u >> x)) != 0 ? foreground : background);
     }
   }
 }
 
-SDL_Rect ScreenPainter::paintCursorCell(const TextScreen& screen, bool cursorVisible) {
-  if (!cursorOnScreen(screen)) return {0, 0, 0, 0};
+void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const bool cursorHere = cursorVisible && cursorOnScreen(screen);
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const bool withCursor = cursorHere && row == screen.cursorRow && column == screen.cursorColumn;
+      paintCell(surface, row, column, screen.cells[row - 1][column - 1], withCursor);
+    }
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+void ScreenPainter::paintCursorCell(const TextScreen& screen, bool cursorVisible) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || !cursorOnScreen(screen)) return;
   const int row = screen.cursorRow;
   const int column = screen.cursorColumn;
-  paintCell(surface_, row, column, screen.cells[row - 1][column - 1], cursorVisible);
-  return {(column - 1) * GlyphWidth, (row - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
+  paintCell(surface, row, column, screen.cells[row - 1][column - 1], cursorVisible);
+  const SDL_Rect cell{(column - 1) * GlyphWidth, (row - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
+  SDL_UpdateWindowSurfaceRects(window_, &cell, 1);
 }
 
-void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor) {
-  const std::uint32_t foreground = opaque(colour.foreground);
-  const std::uint32_t background = opaque(colour.background);
-  const Glyph& glyph = fontGlyphs[code];
-  auto* pixels = static_cast<unsigned char*>(surface->pixels);
-  for (int line = 0; line < GlyphHeight; ++line) {
-    const unsigned bits = withCursor && line >= cursorFirstLine ? 0xFFu : glyph[line];
-    auto* out = reinterpret_cast<std::uint32_t*>(pixels + (top + line) * surface->pitch) + left;
-    for (int x = 0; x < GlyphWidth; ++x) out[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;
-  }
-}
-
-void presentWhole(SDL_Window* window, SDL_Surface* picture) {
-  SDL_Surface* target = SDL_GetWindowSurface(window);
-  if (target == nullptr) return;
-  SDL_BlitSurface(picture, nullptr, target, nullptr);
-  SDL_UpdateWindowSurface(window);
+void ScreenPainter::presentAll() {
+  if (SDL_GetWindowSurface(window_) != nullptr) SDL_UpdateWindowSurface(window_);
 }

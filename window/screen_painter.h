@@ -1,7 +1,8 @@
 #pragma once
-// Paints the text screen into a 32-bit surface of its own: 80x25 cells of
-// 8x16 pixels in the 16-colour text palette. Drawing into our own surface and
-// blitting it lets SDL convert to whatever depth the display has.
+// Paints text straight into a window's own surface, the frame that the window
+// library hands to the X server as it is (through shared memory where it
+// can): cells of 8x16 pixels in the 16-colour text palette, in whatever pixel
+// format the window has. No second copy of a frame is kept.
 
 #include <SDL.h>
 
@@ -10,28 +11,24 @@
 constexpr int WindowWidth = ScreenColumns * 8;  // 640
 constexpr int WindowHeight = ScreenRows * 16;   // 400
 
-// Paints one 8x16 cell with its top left corner at (left, top) into a 32-bit
-// ARGB surface: the glyph of `code` in these text colours, and the cursor
+// Paints one 8x16 cell with its top left corner at (left, top) into
+// `surface`: the glyph of `code` in these text colours, and the cursor
 // underline over it when `withCursor`.
 void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor);
 
-// Copies the whole of `picture` into the window, from its top left corner,
-// and shows it.
-void presentWhole(SDL_Window* window, SDL_Surface* picture);
-
+// The calendar's window: its 80x25 cells.
 class ScreenPainter {
  public:
-  // Makes the surface; false when there is no memory for it.
-  bool create();
-  ~ScreenPainter();
+  explicit ScreenPainter(SDL_Window* window) : window_(window) {}
 
-  // Paints every cell, and the cursor underline when `cursorVisible`.
+  // Paints every cell, with the cursor underline when `cursorVisible`, and
+  // shows them.
   void paintScreen(const TextScreen& screen, bool cursorVisible);
-  // Paints only the cell under the cursor, for a blink; returns its rectangle.
-  SDL_Rect paintCursorCell(const TextScreen& screen, bool cursorVisible);
-
-  SDL_Surface* surface() const { return surface_; }
+  // Paints and shows only the cell under the cursor, for a blink.
+  void paintCursorCell(const TextScreen& screen, bool cursorVisible);
+  // Shows again what was painted, after something covered the window.
+  void presentAll();
 
  private:
-  SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_;
 };

@@ -9,9 +9,9 @@ namespace {
 // The code showing this character, or -1. Code 0 shows no character, so
 // nothing types it.
 int codeOfCharacter(char32_t character) {
-  const auto found = std::find(codePage437Characters.begin() + 1, codePage437Characters.end(), character);
-  if (found == codePage437Characters.end()) return -1;
-  return static_cast<int>(found - codePage437Characters.begin());
+  const auto found = std::find(CodePage437Characters.begin() + 1, CodePage437Characters.end(), character);
+  if (found == CodePage437Characters.end()) return -1;
+  return static_cast<int>(found - CodePage437Characters.begin());
 }
 
 // The length of the sequence that this lead byte opens, 0 when it opens none.

@@ -15,7 +15,7 @@ bool isAlt(KeySym symbol) {
 
 // Levels of a key looked at for the symbols that make a modifier Alt or
 // NumLock: Alt_L shares its key with Meta_L one level up.
-constexpr unsigned int levelsLookedAt = 2;
+constexpr unsigned int LevelsLookedAt = 2;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void X11KeyReports::findModifierMasks() {
     for (int i = 0; i < map->max_keypermod; ++i) {
       const KeyCode code = map->modifiermap[modifier * map->max_keypermod + i];
       if (code == 0) continue;
-      for (unsigned int level = 0; level < levelsLookedAt; ++level) {
+      for (unsigned int level = 0; level < LevelsLookedAt; ++level) {
         const KeySym symbol = XkbKeycodeToKeysym(display, code, 0, level);
         if (isAlt(symbol)) altMask_ |= 1U << modifier;
         if (symbol == XK_Num_Lock) numLockMask_ |= 1U << modifier;

@@ -16,7 +16,7 @@ SDL_Keysym press(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE,
   return key;
 }
 
-constexpr Key extended = extendedKey();
+constexpr Key Extended = extendedKey();
 
 std::vector<Key> keysOf(const KeyboardInput& input) { return {input.typed().begin(), input.typed().end()}; }
 
@@ -55,20 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
         PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
         PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
-        PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {extended}},
+        PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
         PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
         PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
         PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
-        PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {extended}},
+        PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
         PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
-        PressCase{"Arrow", press(SDLK_LEFT), "", {extended}},
-        PressCase{"Home", press(SDLK_HOME), "", {extended}},
-        PressCase{"Delete", press(SDLK_DELETE), "", {extended}},
-        PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {extended}},
-        PressCase{"F1", press(SDLK_F1), "", {extended}},
-        PressCase{"F4WithoutAlt", press(SDLK_F4), "", {extended}},
-        PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {extended}},
-        PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {extended}},
+        PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}},
+        PressCase{"Home", press(SDLK_HOME), "", {Extended}},
+        PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
+        PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}},
+        PressCase{"F1", press(SDLK_F1), "", {Extended}},
+        PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
+        PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
+        PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
         PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
         PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
         PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"CtrlBreakThatSdlMissed", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), ctrl, "", {}, true},
         ReportedCase{"StaleCtrlMIsTheLetter", press(SDLK_m, KMOD_RCTRL), none, "m", {oneCodeKey('m')}},
         ReportedCase{"CtrlMIsEnter", press(SDLK_m, KMOD_RCTRL), ctrl, "m", {oneCodeKey(13)}},
-        ReportedCase{"StaleAltF4IsF4", press(SDLK_F4, KMOD_LALT), none, "", {extended}},
+        ReportedCase{"StaleAltF4IsF4", press(SDLK_F4, KMOD_LALT), none, "", {Extended}},
         ReportedCase{"AltF4", press(SDLK_F4, KMOD_LALT), alt, "", {}, true},
         ReportedCase{"StaleAltLetterTypesTheLetter", press(SDLK_x, KMOD_LALT), none, "x", {oneCodeKey('x')}},
-        ReportedCase{"AltLetterOfEitherAltKey", press(SDLK_x, KMOD_RALT), alt, "x", {extended}},
+        ReportedCase{"AltLetterOfEitherAltKey", press(SDLK_x, KMOD_RALT), alt, "x", {Extended}},
         ReportedCase{"AltGrIsNoAlt", press(SDLK_q, KMOD_RALT | KMOD_MODE), none, "@", {oneCodeKey('@')}},
         ReportedCase{"StaleShiftTabIsTab", press(SDLK_TAB, KMOD_LSHIFT), none, "", {oneCodeKey(9)}},
-        ReportedCase{"ShiftTab", press(SDLK_TAB), shift, "", {extended}},
+        ReportedCase{"ShiftTab", press(SDLK_TAB), shift, "", {Extended}},
         ReportedCase{"NumLockThatSdlMissedTypesTheDigit", press(SDLK_KP_7), numLock, "7", {oneCodeKey('7')}},
-        ReportedCase{"StaleNumLockLeavesTheCursorKey", press(SDLK_KP_7, KMOD_NUM), none, "", {extended}}),
+        ReportedCase{"StaleNumLockLeavesTheCursorKey", press(SDLK_KP_7, KMOD_NUM), none, "", {Extended}}),
     [](const testing::TestParamInfo<ReportedCase>& testCase) { return std::string(testCase.param.name); });
 
 // A press that an input method took (a dead key, or the letter it accents)
@@ -170,7 +170,7 @@ TEST(TypedText, TheLongestTextOfOneEventIsTakenWhole) {
 
 TEST(KeyTranslation, TextOfAnAltLetterIsDroppedButTheNextPressTypesAgain) {
   KeyTranslator translator;
-  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_x, KMOD_LALT))), std::vector<Key>{extended});
+  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_x, KMOD_LALT))), std::vector<Key>{Extended});
   EXPECT_TRUE(translator.textTyped("x").typed().empty());
   EXPECT_TRUE(translator.keyPressed(press(SDLK_y)).typed().empty());
   EXPECT_EQ(keysOf(translator.textTyped("y")), std::vector<Key>{oneCodeKey('y')});

@@ -121,7 +121,7 @@ def glyph_source(glyphs):
         "",
         "// One row of 16 bytes per code, top line first, leftmost pixel in the",
         "// high bit; the comment names the character the code shows.",
-        "const std::array<Glyph, 256> fontGlyphs = {{",
+        "const std::array<Glyph, 256> FontGlyphs = {{",
     ]
     characters = code_page_437()
     for code, bitmap in enumerate(glyphs):
@@ -139,7 +139,7 @@ def code_page_source():
         '#include "window/code_page_437.h"',
         "",
         "// The character each code shows on the screen; code 0 shows none.",
-        "const std::array<char32_t, 256> codePage437Characters = {",
+        "const std::array<char32_t, 256> CodePage437Characters = {",
     ]
     characters = code_page_437()
     for first in range(0, 256, 8):
