@@ -53,10 +53,6 @@ mkdir -p "$results"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)"
 program=$build/window/perpetual-calendar
-if ! cmake --build --preset bench -j"$(nproc)" --target perpetual-calendar; then
-  echo "bench: the window program does not build; its figures are left out" >&2
-  program=
-fi
 
 echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" \
@@ -88,39 +84,37 @@ probe_into() {
   return 1
 }
 
-if [[ -n "$program" ]]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
-  [[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(head -n1 "$results/display")"
-  export DISPLAY
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
+[[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$results/display")"
+export DISPLAY
 
-  cp /proc/loadavg "$results/load-before.txt"
-  calendar_echo=(--cursor-lines 16,2)
-  xterm_echo=(--wider-than 6)
-  first_month=2,0,2,4,Return,1,1,Return,g,Return
+cp /proc/loadavg "$results/load-before.txt"
+calendar_echo=(--cursor-lines 16,2)
+xterm_echo=(--wider-than 6)
+first_month=2,0,2,4,Return,1,1,Return,g,Return
 
-  echo "== start-up and memory: $runs runs each, taking turns, after one warm-up =="
-  # Turns, so that both programs start under the same load from elsewhere.
-  probe_into "$results/warm-up.txt" --first-frame year-question -- "$program"
-  probe_into "$results/warm-up.txt" --first-frame settled-text -- xterm -hold -e ncal
-  for run in $(seq "$runs"); do
-    probe_into "$results/calendar-start.txt" --first-frame year-question \
-      --save-first-frame "$results/calendar-first-frame-$run.xwd" \
-      "${calendar_echo[@]}" --type "$first_month" --save-typed-frame "$results/calendar-month-$run.xwd" \
-      -- "$program"
-    probe_into "$results/xterm-start.txt" --first-frame settled-text -- xterm -hold -e ncal
-  done
-  # GNU time, not a script: a child's peak counts its parent's memory until exec.
-  /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
+echo "== start-up and memory: $runs runs each, taking turns, after one warm-up =="
+# Turns, so that both programs start under the same load from elsewhere.
+probe_into "$results/warm-up.txt" --first-frame year-question -- "$program"
+probe_into "$results/warm-up.txt" --first-frame settled-text -- xterm -hold -e ncal
+for run in $(seq "$runs"); do
+  probe_into "$results/calendar-start.txt" --first-frame year-question \
+    --save-first-frame "$results/calendar-first-frame-$run.xwd" \
+    "${calendar_echo[@]}" --type "$first_month" --save-typed-frame "$results/calendar-month-$run.xwd" \
+    -- "$program"
+  probe_into "$results/xterm-start.txt" --first-frame settled-text -- xterm -hold -e ncal
+done
+# GNU time, not a script: a child's peak counts its parent's memory until exec.
+/usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
 
-  echo "== idle for $idle_seconds s, then $keys keys at random moments, each program =="
-  probe_into "$results/calendar-session.txt" --first-frame year-question --idle-seconds "$idle_seconds" \
-    --latency-keys "$keys" "${calendar_echo[@]}" -- "$program"
-  probe_into "$results/xterm-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
-    --latency-keys "$keys" "${xterm_echo[@]}" -- xterm -e cat
-  cp /proc/loadavg "$results/load-after.txt"
-fi
+echo "== idle for $idle_seconds s, then $keys keys at random moments, each program =="
+probe_into "$results/calendar-session.txt" --first-frame year-question --idle-seconds "$idle_seconds" \
+  --latency-keys "$keys" "${calendar_echo[@]}" -- "$program"
+probe_into "$results/xterm-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
+  --latency-keys "$keys" "${xterm_echo[@]}" -- xterm -e cat
+cp /proc/loadavg "$results/load-after.txt"
 
 python3 bench/report_table.py "$results"
