@@ -10,10 +10,6 @@ bool isLeapYear(std::int64_t year, CalendarSystem system) {
   return julianLeap && (remainderOf(year, 100) != 0 || remainderOf(year, 400) == 0);
 }
 
-// Small whole numbers: every month of a whole year and month that is shown
-// has a day counter, a limit and leading blanks of this kind.
-bool isSmallWhole(float value) { return value >= -64.0f && value <= 64.0f && value == floorOf(value); }
-
 // The loop body, once for each day from the counter to the limit: the place
 // of the day, its cell, and the label store, whose label read and cell write
 // are both checked.
@@ -37,39 +33,52 @@ void placeDays(const CalendarTables& tables, MonthLayout& layout, MonthGrid& gri
   } while (!(layout.DayCounter > layout.DayLimit));
 }
 
-// placeDays for small whole numbers, in integers. Every value it meets is a
-// whole number far below 2^24 and every quotient by 7 is at least 1/7 away
-// from a whole number unless it is one, so the float steps are exact and
-// these give the same places, the same errors and the same final values;
-// they are only about ten times faster.
-void placeDaysInWholeNumbers(const CalendarTables& tables, MonthLayout& layout, MonthGrid& grid,
-                             RunTimeErrors& errors) {
+bool isWhole(float value) { return value == floorOf(value); }
+
+// Whether placeDays would meet only small whole numbers and no error: a whole
+// counter from 0 up to a whole limit of at most 31, whole leading blanks, and
+// places from -1 (the unprinted corner cell) to 41 (the last printed one).
+// Every month shown of a whole year from -4712 on is such a month.
+bool placesEveryDayInTheGrid(const MonthLayout& layout) {
+  const float first = layout.DayCounter;
+  const float last = layout.DayLimit;
+  const float blanks = layout.LeadingBlanks;
+  return isWhole(first) && isWhole(last) && isWhole(blanks) && first >= 0.0f && first <= last &&
+         last <= 31.0f && (first + blanks) - 1.0f >= -1.0f && (last + blanks) - 1.0f <= 41.0f;
+}
+
+// placeDays for such a month, walking the grid cell by cell. Every value is
+// a whole number far below 2^24 and every quotient by 7 is at least 1/7 away
+// from a whole number unless it is one, so the float steps are exact: these
+// are the same cells and the same final values, and no check can fail.
+void placeDaysInWholeNumbers(const CalendarTables& tables, MonthLayout& layout, MonthGrid& grid) {
   const auto blanks = static_cast<int>(layout.LeadingBlanks);
-  const auto limit = static_cast<int>(layout.DayLimit);
+  const auto last = static_cast<int>(layout.DayLimit);
   auto day = static_cast<int>(layout.DayCounter);
   int row = 0;
   int column = 0;
-  do {
-    const int place = day + blanks - 1;
-    row = 1 + (place >= 0 ? place / 7 : -((6 - place) / 7));  // floor of place / 7
-    column = place % 7 + 1;                                   // truncating, as remainderOf
-    const std::int64_t label = checkedIndex(day, DayLabelTableSize, errors, DayLabelStoreStatement);
-    const std::int64_t cellRow = checkedIndex(row, GridRows, errors, DayLabelStoreStatement);
-    const std::int64_t cellColumn = checkedIndex(column, GridColumns, errors, DayLabelStoreStatement);
-    if (!errors.pending) {
-      grid.cells[cellRow][cellColumn] = tables.DayLabels[label];
-    } else {
-      // A report may look at the working values: give them theirs first.
-      layout.CellRow = static_cast<float>(row);
-      layout.CellColumn = static_cast<float>(column);
-      layout.DayCounter = static_cast<float>(day);
-      endStep(errors);
-    }
+  if (day + blanks - 1 < 0) {  // place -1: the unprinted corner cell (0, 0)
+    grid.cells[0][0] = tables.DayLabels[day];
     ++day;
-  } while (day <= limit);
-  layout.CellRow = static_cast<float>(row);
-  layout.CellColumn = static_cast<float>(column);
-  layout.DayCounter = static_cast<float>(day);
+    row = 1;
+    column = 1;
+  } else {
+    const int place = day + blanks - 1;
+    row = 1 + place / 7;
+    column = place % 7 + 1;
+  }
+  for (; day <= last; ++day) {
+    grid.cells[row][column] = tables.DayLabels[day];
+    if (++column > 7) {
+      column = 1;
+      ++row;
+    }
+  }
+  // The working values as the last day left them.
+  const int lastPlace = last + blanks - 1;
+  layout.CellRow = static_cast<float>(lastPlace < 0 ? 0 : 1 + lastPlace / 7);
+  layout.CellColumn = static_cast<float>(lastPlace < 0 ? 0 : lastPlace % 7 + 1);
+  layout.DayCounter = static_cast<float>(last + 1);
 }
 
 }  // namespace
@@ -121,8 +130,8 @@ void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables,
     if (!failed && layout.DayCounter > layout.DayLimit) return;
   }
 
-  if (isSmallWhole(layout.DayCounter) && isSmallWhole(layout.DayLimit) && isSmallWhole(layout.LeadingBlanks)) {
-    placeDaysInWholeNumbers(tables, layout, grid, errors);
+  if (placesEveryDayInTheGrid(layout)) {
+    placeDaysInWholeNumbers(tables, layout, grid);
   } else {
     placeDays(tables, layout, grid, errors);
   }

@@ -182,6 +182,17 @@ TEST(MonthLayout, MonthOutsideTheTablesFailsAtTheLoopHeadAndKeepsTheOldCounter) 
   ASSERT_GT(blanks, 0);
   EXPECT_EQ(first.grid.cells[1][blanks], "");
 
+  // With no leading blanks, counter 0 stands one place before the 1st: the
+  // unprinted corner cell takes the empty label.
+  Layout corner;
+  corner.grid.cells[0][0] = {{'#', '#'}, 2, 0};
+  corner.show(2023, 13, CalendarSystem::Gregorian);  // the layout of January 2024, a Monday
+  ASSERT_EQ(corner.layout.LeadingBlanks, 0.0f);
+  EXPECT_EQ(corner.grid.cells[0][0], "");
+  EXPECT_EQ(corner.layout.CellRow, 0.0f);
+  EXPECT_EQ(corner.layout.CellColumn, 0.0f);
+  EXPECT_EQ(corner.layout.DayCounter, 1.0f);
+
   Layout after;
   after.show(2024, 11, CalendarSystem::Gregorian);  // leaves counter 31, limit 30
   after.show(2024, 12.6f, CalendarSystem::Gregorian);
