@@ -23,11 +23,9 @@ Uint32 pixelOf(const SDL_PixelFormat* format, unsigned char colour) {
   return SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
 }
 
-// One pixel in a format of 1 to 4 bytes, as the surface's pixel value.
+// One pixel in a format of 1 to 3 bytes, as the surface's pixel value.
 void putPixel(unsigned char* at, int bytesPerPixel, Uint32 pixel) {
-  if (bytesPerPixel == 4) {
-    std::memcpy(at, &pixel, 4);
-  } else if (bytesPerPixel == 2) {
+  if (bytesPerPixel == 2) {
     const auto narrow = static_cast<Uint16>(pixel);
     std::memcpy(at, &narrow, 2);
   } else if (bytesPerPixel == 3) {
@@ -62,6 +60,12 @@ void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, Tex
   for (int line = 0; line < GlyphHeight; ++line) {
     const unsigned bits = withCursor && line >= CursorFirstLine ? 0xFFu : glyph[line];
     unsigned char* out = pixels + (top + line) * surface->pitch + left * bytesPerPixel;
+    if (bytesPerPixel == 4) {  // nearly every display: one 32-bit store a pixel
+      std::array<Uint32, GlyphWidth> row;
+      for (int x = 0; x < GlyphWidth; ++x) row[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;
+      std::memcpy(out, row.data(), sizeof row);
+      continue;
+    }
     for (int x = 0; x < GlyphWidth; ++x) {
       putPixel(out + x * bytesPerPixel, bytesPerPixel, (bits & (0x80u >> x)) != 0 ? foreground : background);
     }
