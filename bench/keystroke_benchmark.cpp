@@ -37,9 +37,7 @@ class InstantConsole final : public Console {
     benchmark::DoNotOptimize(shown_);
   }
   void showTextCursor(bool) override {}
-  MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
-    return MessageBoxAnswer::Ok;
-  }
+  MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override { return MessageBoxAnswer::Ok; }
   void waitForInput(int) override {}
   void sleepMilliseconds(int) override {}
   [[noreturn]] void exitProcess(int) override { std::abort(); }
@@ -58,8 +56,7 @@ constexpr Key Backspace = oneCodeKey(8);
 
 // The question is asked on the last row of the print area, so that the long
 // answer wraps and scrolls the screen, and every redraw has to undo that.
-void answerKeys(benchmark::State& state, AnswerKind kind, const std::string& answer,
-                std::vector<Key> cycle) {
+void answerKeys(benchmark::State& state, AnswerKind kind, const std::string& answer, std::vector<Key> cycle) {
   InstantConsole console(state, answer, std::move(cycle));
   CalendarRun run(console);
   clearScreen(run.screen);

@@ -11,8 +11,7 @@ void loadCalendarTables(CalendarTables& tables) {
     tables.MonthLengths[month] = lengths[month - 1];
   }
   for (int day = 1; day <= 31; ++day) {
-    tables.DayLabels[day] = {{day < 10 ? ' ' : static_cast<char>('0' + day / 10),
-                              static_cast<char>('0' + day % 10)},
-                             2, 0};
+    tables.DayLabels[day] = {
+        {day < 10 ? ' ' : static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)}, 2, 0};
   }
 }

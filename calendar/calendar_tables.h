@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-constexpr int MonthTableSize = 13;  // entries 0 to 12
+constexpr int MonthTableSize = 13;     // entries 0 to 12
 constexpr int DayLabelTableSize = 32;  // entries 0 to 31
 
 // A day label of a grid cell: two characters, or the empty text of entry 0.
@@ -26,7 +26,7 @@ constexpr DayLabel TwoBlanks = {{' ', ' '}, 2, 0};
 struct CalendarTables {
   std::array<std::string, MonthTableSize> MonthNames{};  // ten characters each, blank-padded
   std::array<float, MonthTableSize> MonthLengths{};      // entry 2 set for each month shown
-  std::array<DayLabel, DayLabelTableSize> DayLabels{};    // " 1" to "31"
+  std::array<DayLabel, DayLabelTableSize> DayLabels{};   // " 1" to "31"
 };
 
 void loadCalendarTables(CalendarTables& tables);

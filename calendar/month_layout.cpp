@@ -19,11 +19,10 @@ void placeDays(const CalendarTables& tables, MonthLayout& layout, MonthGrid& gri
     layout.CellRow = 1.0f + floorOf(place / 7.0f);
     layout.CellColumn = static_cast<float>(remainderOf(roundToWhole(place), 7) + 1);
 
-    const std::int64_t day = checkedIndex(roundToWhole(layout.DayCounter), DayLabelTableSize,
-                                          errors, DayLabelStoreStatement);
+    const std::int64_t day =
+        checkedIndex(roundToWhole(layout.DayCounter), DayLabelTableSize, errors, DayLabelStoreStatement);
     const DayLabel& label = tables.DayLabels[day];
-    const std::int64_t row =
-        checkedIndex(roundToWhole(layout.CellRow), GridRows, errors, DayLabelStoreStatement);
+    const std::int64_t row = checkedIndex(roundToWhole(layout.CellRow), GridRows, errors, DayLabelStoreStatement);
     const std::int64_t column =
         checkedIndex(roundToWhole(layout.CellColumn), GridColumns, errors, DayLabelStoreStatement);
     if (!errors.pending) grid.cells[row][column] = label;
@@ -43,8 +42,8 @@ bool placesEveryDayInTheGrid(const MonthLayout& layout) {
   const float first = layout.DayCounter;
   const float last = layout.DayLimit;
   const float blanks = layout.LeadingBlanks;
-  return isWhole(first) && isWhole(last) && isWhole(blanks) && first >= 0.0f && first <= last &&
-         last <= 31.0f && (first + blanks) - 1.0f >= -1.0f && (last + blanks) - 1.0f <= 41.0f;
+  return isWhole(first) && isWhole(last) && isWhole(blanks) && first >= 0.0f && first <= last && last <= 31.0f &&
+         (first + blanks) - 1.0f >= -1.0f && (last + blanks) - 1.0f <= 41.0f;
 }
 
 // placeDays for such a month, walking the grid cell by cell. Every value is
@@ -96,19 +95,17 @@ void prepareMonth(const CalendarRequest& request, CalendarTables& tables, MonthL
   // Days of the whole years before the adjusted year, leap days included.
   float day = floorOf(layout.AdjustedYear / 4.0f) + (layout.AdjustedYear * 365.0f);
   // Days of the months from March up to the adjusted month.
-  day = floorOf((3.0f * (layout.AdjustedMonth + 1.0f)) / 5.0f) +
-        (day + (30.0f * layout.AdjustedMonth));
+  day = floorOf((3.0f * (layout.AdjustedMonth + 1.0f)) / 5.0f) + (day + (30.0f * layout.AdjustedMonth));
   day = day - (request.GregorianFactor * layout.CenturyCorrection);
   layout.DayZeroNumber = 1721025.0f + day;  // shift onto the Julian Day count
-  layout.DayZeroWeekday =
-      static_cast<float>(remainderOf(roundToWhole(layout.DayZeroNumber), 7) + 1);
+  layout.DayZeroWeekday = static_cast<float>(remainderOf(roundToWhole(layout.DayZeroNumber), 7) + 1);
 
   // February takes the length of the request's own year, whichever month is shown.
   tables.MonthLengths[2] = isLeapYear(roundToWhole(request.Year), request.System) ? 29.0f : 28.0f;
 }
 
-void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables,
-                   MonthLayout& layout, MonthGrid& grid, RunTimeErrors& errors) {
+void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables, MonthLayout& layout, MonthGrid& grid,
+                   RunTimeErrors& errors) {
   for (int row = 1; row < GridRows; ++row) {
     for (int column = 1; column < GridColumns; ++column) grid.cells[row][column] = TwoBlanks;
   }
@@ -118,8 +115,7 @@ void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables,
   // nothing: the limit and the counter keep their earlier values and the loop
   // body runs once with them.
   {
-    const std::int64_t month =
-        checkedIndex(roundToWhole(request.Month), MonthTableSize, errors, DayLoopHeadStatement);
+    const std::int64_t month = checkedIndex(roundToWhole(request.Month), MonthTableSize, errors, DayLoopHeadStatement);
     const float dayLimit = tables.MonthLengths[month];
     const bool failed = errors.pending;
     if (!failed) {

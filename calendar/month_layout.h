@@ -50,5 +50,5 @@ void prepareMonth(const CalendarRequest& request, CalendarTables& tables, MonthL
 
 // Clears the grid and places the days of the requested month. Errors of its
 // two failing steps (the loop head and the label store) go through `errors`.
-void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables,
-                   MonthLayout& layout, MonthGrid& grid, RunTimeErrors& errors);
+void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables, MonthLayout& layout, MonthGrid& grid,
+                   RunTimeErrors& errors);

@@ -14,9 +14,9 @@
 constexpr int SubscriptOutOfRange = 9;
 
 // Statement numbers of the steps that can fail.
-constexpr int TitleLineStatement = 82;        // month title read from MonthNames
-constexpr int DayLoopHeadStatement = 106;     // month length read from MonthLengths
-constexpr int DayLabelStoreStatement = 109;   // day label stored into the MonthGrid
+constexpr int TitleLineStatement = 82;       // month title read from MonthNames
+constexpr int DayLoopHeadStatement = 106;    // month length read from MonthLengths
+constexpr int DayLabelStoreStatement = 109;  // day label stored into the MonthGrid
 
 struct RunTimeErrors {
   bool pending = false;
@@ -35,8 +35,7 @@ void endStep(RunTimeErrors& errors);
 // Checks a whole-number index against a table of `size` entries (0 to size-1);
 // raises error 9 at `statementNumber` when it lies outside and returns the
 // index to use, which is then 0.
-inline std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors,
-                                 int statementNumber) {
+inline std::int64_t checkedIndex(std::int64_t index, std::int64_t size, RunTimeErrors& errors, int statementNumber) {
   if (index >= 0 && index < size) return index;
   raiseRunTimeError(errors, SubscriptOutOfRange, statementNumber);
   return 0;

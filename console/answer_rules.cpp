@@ -44,12 +44,27 @@ std::optional<float> prefixedValue(std::string_view text) {
   if (text.size() == 1) return 0.0f;
   int bitsPerDigit = 0;
   std::size_t maximumDigits = 0;
+  // clang-format off: one row a prefix
   switch (text[1]) {
-    case 'H': case 'h': bitsPerDigit = 4; maximumDigits = 16; break;
-    case 'O': case 'o': bitsPerDigit = 3; maximumDigits = 22; break;
-    case 'B': case 'b': bitsPerDigit = 1; maximumDigits = 64; break;
-    default: return std::nullopt;
+    case 'H':
+    case 'h':
+      bitsPerDigit = 4;
+      maximumDigits = 16;
+      break;
+    case 'O':
+    case 'o':
+      bitsPerDigit = 3;
+      maximumDigits = 22;
+      break;
+    case 'B':
+    case 'b':
+      bitsPerDigit = 1;
+      maximumDigits = 64;
+      break;
+    default:
+      return std::nullopt;
   }
+  // clang-format on
   const std::string_view digits = text.substr(2);
   if (digits.size() > maximumDigits) return std::nullopt;
   // 22 octal digits hold 66 bits; only a leading 0 or 1 leaves room in 64.
@@ -66,13 +81,13 @@ std::optional<float> prefixedValue(std::string_view text) {
 
 // What has been read of a decimal number so far.
 struct DecimalReading {
-  std::size_t length = 0;           // characters read
-  char previous = '\0';             // the last of them
-  bool wholeIsLoneZero = false;     // the whole part is the single digit 0
-  int wholeDigits = 0;              // a lone 0 not counted
+  std::size_t length = 0;        // characters read
+  char previous = '\0';          // the last of them
+  bool wholeIsLoneZero = false;  // the whole part is the single digit 0
+  int wholeDigits = 0;           // a lone 0 not counted
   bool sawPoint = false;
   int fractionDigits = 0;
-  int fractionZeros = 0;            // zeros right after the point, before any other digit
+  int fractionZeros = 0;  // zeros right after the point, before any other digit
   bool sawNonzeroDigit = false;
   std::array<char, 7> leadingSignificant{};  // the first significant digits
   int leadingSignificantCount = 0;
@@ -80,7 +95,7 @@ struct DecimalReading {
   bool exponentNegative = false;
   int exponentDigits = 0;
   bool exponentStartsWithZero = false;
-  int exponent = 0;                 // saturated, so that long exponents cannot overflow
+  int exponent = 0;  // saturated, so that long exponents cannot overflow
 };
 
 constexpr int ExponentSaturation = 1'000'000;

@@ -31,8 +31,7 @@ class Console {
   // A modal box owned by the window, without an icon; Yes is the default of
   // Yes/No. Returns the button pressed; closing the box counts as No, and so
   // does a stop requested while it is up, which also takes the box away.
-  virtual MessageBoxAnswer showMessageBox(const char* title, const char* text,
-                                          MessageBoxButtons buttons) = 0;
+  virtual MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) = 0;
 
   // Waits until a key is waiting or a stop is requested, and returns at once
   // when one already is. The calendar would look every `pollMilliseconds`

@@ -25,8 +25,8 @@ void reportRunTimeError(CalendarRun& run, int errorNumber, int statementNumber) 
   char title[64];
   char text[160];
   std::snprintf(title, sizeof title, "%s%u", "Unhandled Error #", static_cast<unsigned>(errorNumber));
-  std::snprintf(text, sizeof text, "Line: %u (in %s)\n%s%s", static_cast<unsigned>(statementNumber),
-                "main module", runTimeErrorMessage(errorNumber), "\nContinue?");
+  std::snprintf(text, sizeof text, "Line: %u (in %s)\n%s%s", static_cast<unsigned>(statementNumber), "main module",
+                runTimeErrorMessage(errorNumber), "\nContinue?");
   publishChangedScreen(run);
   const MessageBoxAnswer answer = run.console.showMessageBox(title, text, MessageBoxButtons::YesNo);
   stopIfRequested(run);  // a stop while the box was up ends the run before anything else

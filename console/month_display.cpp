@@ -21,8 +21,8 @@ void printMonthHead(CalendarRun& run) {
 
   // The title line is one step: when the month selects no title, none of it is
   // written, not even its line end, and the header takes its row.
-  const std::int64_t month = checkedIndex(roundToWhole(run.request.Month), MonthTableSize,
-                                          run.errors, TitleLineStatement);
+  const std::int64_t month =
+      checkedIndex(roundToWhole(run.request.Month), MonthTableSize, run.errors, TitleLineStatement);
   if (!run.errors.pending) {
     writeItem(run.screen, run.tables.MonthNames[month]);
     writeItem(run.screen, "     ");

@@ -10,8 +10,7 @@ constexpr int ClosingPollMilliseconds = 100;
 }  // namespace
 
 DialogueStep askNavigation(CalendarRun& run) {
-  const AnswerValue answer =
-      ask(run, "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit", AnswerKind::Text);
+  const AnswerValue answer = ask(run, "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit", AnswerKind::Text);
   if (answerIsLetter(answer.text.view(), 'N')) {
     stepForward(run.request);
     return DialogueStep::ShowMonth;

@@ -29,8 +29,7 @@ bool isIgnoredCode(unsigned char code) {
 // screen of the moment the question started, with the answer written anew.
 // Composed on the hidden copy, so scrolling caused by a longer answer is undone
 // and the window never sees the screen without the answer.
-void redrawAnswer(CalendarRun& run, const TextScreen& snapshot, TextScreen& hidden,
-                  const AnswerText& answer) {
+void redrawAnswer(CalendarRun& run, const TextScreen& snapshot, TextScreen& hidden, const AnswerText& answer) {
   hidden = snapshot;
   for (const char c : answer.view()) writeText(hidden, std::string_view(&c, 1));
   run.screen = hidden;

@@ -44,10 +44,9 @@ namespace {
 
 constexpr DayLabel Sentinel = {{'#', '#'}, 2, 0};  // never a day label
 constexpr const char* Header = "Mo Tu We Th Fr SA SU";
-constexpr const char* Titles[] = {"",           "JANUARY   ", "FEBRUARY  ", "MARCH     ",
-                                  "APRIL     ", "MAY       ", "JUNE      ", "JULY      ",
-                                  "AUGUST    ", "SEPTEMBER ", "OCTOBER   ", "NOVEMBER  ",
-                                  "DECEMBER  "};
+constexpr const char* Titles[] = {"",           "JANUARY   ", "FEBRUARY  ", "MARCH     ", "APRIL     ",
+                                  "MAY       ", "JUNE      ", "JULY      ", "AUGUST    ", "SEPTEMBER ",
+                                  "OCTOBER   ", "NOVEMBER  ", "DECEMBER  "};
 
 float currentYear = 0;
 float currentMonth = 0;
@@ -55,9 +54,8 @@ bool currentJulian = false;
 
 void check(bool condition, const char* what, const TextScreen* screen = nullptr) {
   if (condition) return;
-  std::fprintf(stderr, "month_display_fuzzer: %s (year %.9g, month %.9g, %s)\n", what,
-               static_cast<double>(currentYear), static_cast<double>(currentMonth),
-               currentJulian ? "Julian" : "Gregorian");
+  std::fprintf(stderr, "month_display_fuzzer: %s (year %.9g, month %.9g, %s)\n", what, static_cast<double>(currentYear),
+               static_cast<double>(currentMonth), currentJulian ? "Julian" : "Gregorian");
   if (screen != nullptr) std::fprintf(stderr, "%s", screenText(*screen).c_str());
   std::abort();
 }
@@ -131,8 +129,8 @@ bool isPrintedNumber(const std::string& text) {
   std::string mantissa = text.substr(0, e);
   if (e != std::string::npos) {
     const std::string exponent = text.substr(e + 1);
-    if (exponent.size() != 3 || (exponent[0] != '+' && exponent[0] != '-') ||
-        !isDigit(exponent[1]) || !isDigit(exponent[2])) {
+    if (exponent.size() != 3 || (exponent[0] != '+' && exponent[0] != '-') || !isDigit(exponent[1]) ||
+        !isDigit(exponent[2])) {
       return false;
     }
   }
@@ -147,7 +145,8 @@ bool isPrintedNumber(const std::string& text) {
 void checkTitleLine(const TextScreen& screen, int monthIndex, float year) {
   const std::string line = rowText(screen, 2);
   const std::string lead = std::string(Titles[monthIndex]) + "     ";
-  check(line.compare(0, lead.size(), lead) == 0, "the title line does not start with the title and five blanks", &screen);
+  check(line.compare(0, lead.size(), lead) == 0, "the title line does not start with the title and five blanks",
+        &screen);
   const char sign = line[lead.size()];
   check(sign == (year < 0 ? '-' : ' '), "the year's sign position is wrong", &screen);
   const std::size_t start = lead.size() + 1;
@@ -155,7 +154,8 @@ void checkTitleLine(const TextScreen& screen, int monthIndex, float year) {
   check(end != std::string::npos && end > start, "the year is missing", &screen);
   const std::string number = line.substr(start, end - start);
   check(number.size() <= 12 && isPrintedNumber(number), "the year is not in a printed number form", &screen);
-  check(line.find_first_not_of(' ', end) == std::string::npos, "the title line goes on after the year's blank", &screen);
+  check(line.find_first_not_of(' ', end) == std::string::npos, "the title line goes on after the year's blank",
+        &screen);
   const double shown = std::strtod(number.c_str(), nullptr) * (sign == '-' ? -1 : 1);
   const double exact = static_cast<double>(year);
   check(shown == 0 ? exact == 0 : std::fabs(shown - exact) <= 5.0000001e-7 * std::fabs(shown),
@@ -260,9 +260,12 @@ struct Harness {
     const bool titled = rounded >= 0 && rounded <= 12;
     const int monthIndex = titled ? static_cast<int>(rounded) : -1;
 
-    std::vector<int> expectedHead = titled ? std::vector<int>{} : std::vector<int>{TitleLineStatement, DayLoopHeadStatement};
-    check(std::vector<int>(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(std::min(reports.size(), expectedHead.size()))) == expectedHead,
-          "the title and loop head were reported wrongly");
+    std::vector<int> expectedHead =
+        titled ? std::vector<int>{} : std::vector<int>{TitleLineStatement, DayLoopHeadStatement};
+    check(
+        std::vector<int>(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                reports.size(), expectedHead.size()))) == expectedHead,
+        "the title and loop head were reported wrongly");
     for (std::size_t i = expectedHead.size(); i < reports.size(); ++i) {
       check(reports[i] == DayLabelStoreStatement, "a step was reported that cannot fail here");
     }

@@ -41,18 +41,17 @@ void check(bool condition, const char* what) {
 // this runs after every key.
 bool sameScreen(const TextScreen& a, const TextScreen& b) {
   static_assert(sizeof(Cell) == 3);
-  return std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0 &&
-         a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn &&
-         a.cursorHeld == b.cursorHeld && a.printTop == b.printTop &&
+  return std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0 && a.cursorRow == b.cursorRow &&
+         a.cursorColumn == b.cursorColumn && a.cursorHeld == b.cursorHeld && a.printTop == b.printTop &&
          a.printBottom == b.printBottom && a.textColour == b.textColour;
 }
 
 void checkScreens(const TextScreen& actual, const TextScreen& expected, const char* what) {
   if (sameScreen(actual, expected)) return;
-  std::fprintf(stderr, "read_answer_fuzzer: %s\n-- shown (cursor %d,%d held %d):\n%s-- expected (cursor %d,%d held %d):\n%s",
-               what, actual.cursorRow, actual.cursorColumn, actual.cursorHeld,
-               screenText(actual).c_str(), expected.cursorRow, expected.cursorColumn,
-               expected.cursorHeld, screenText(expected).c_str());
+  std::fprintf(stderr,
+               "read_answer_fuzzer: %s\n-- shown (cursor %d,%d held %d):\n%s-- expected (cursor %d,%d held %d):\n%s",
+               what, actual.cursorRow, actual.cursorColumn, actual.cursorHeld, screenText(actual).c_str(),
+               expected.cursorRow, expected.cursorColumn, expected.cursorHeld, screenText(expected).c_str());
   std::abort();
 }
 
@@ -85,7 +84,14 @@ struct AnswerModel {
       case 9:
         for (std::size_t blanks = 8 - text.size() % 8; blanks > 0; --blanks) append(' ');
         break;
-      case 7: case 10: case 11: case 12: case 28: case 29: case 30: case 31:
+      case 7:
+      case 10:
+      case 11:
+      case 12:
+      case 28:
+      case 29:
+      case 30:
+      case 31:
         break;
       default:
         append(static_cast<char>(key.code));

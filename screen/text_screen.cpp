@@ -2,9 +2,7 @@
 
 namespace {
 
-Cell& cellAt(TextScreen& screen, int row, int column) {
-  return screen.cells[row - 1][column - 1];
-}
+Cell& cellAt(TextScreen& screen, int row, int column) { return screen.cells[row - 1][column - 1]; }
 
 void blankRow(TextScreen& screen, int row) {
   for (Cell& cell : screen.cells[row - 1]) cell = {' ', screen.textColour};
@@ -50,8 +48,7 @@ void writeText(TextScreen& screen, std::string_view text, bool withLineEnd) {
 
 void writeItem(TextScreen& screen, std::string_view text) {
   const auto length = static_cast<int>(text.size());
-  if (!screen.cursorHeld && screen.cursorColumn != 1 &&
-      screen.cursorColumn + length - 1 > ScreenColumns) {
+  if (!screen.cursorHeld && screen.cursorColumn != 1 && screen.cursorColumn + length - 1 > ScreenColumns) {
     lineEnd(screen);
   }
   writeText(screen, text);

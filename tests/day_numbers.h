@@ -8,8 +8,7 @@
 #include "calendar/calendar_request.h"
 
 // Julian Day Number of a date from year -4712 on, in whole numbers.
-inline std::int64_t julianDay(std::int64_t year, std::int64_t month, std::int64_t day,
-                              CalendarSystem system) {
+inline std::int64_t julianDay(std::int64_t year, std::int64_t month, std::int64_t day, CalendarSystem system) {
   const std::int64_t a = (14 - month) / 12;
   const std::int64_t y = year + 4800 - a;
   const std::int64_t m = month + 12 * a - 3;

@@ -60,8 +60,7 @@ void FakeConsole::publishScreen(const TextScreen& screen) {
 
 void FakeConsole::showTextCursor(bool shownNow) { cursorShown = shownNow; }
 
-MessageBoxAnswer FakeConsole::showMessageBox(const char* title, const char* text,
-                                             MessageBoxButtons buttons) {
+MessageBoxAnswer FakeConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
   boxes.push_back({title, text, buttons, shownText()});
   if (answers.empty()) {
     // An unscripted box: the test did not expect it. Closing it counts as No.

@@ -73,8 +73,7 @@ class FakeConsole : public Console {
   bool stopRequested() override;
   void publishScreen(const TextScreen& screen) override;
   void showTextCursor(bool shownNow) override;
-  MessageBoxAnswer showMessageBox(const char* title, const char* text,
-                                  MessageBoxButtons buttons) override;
+  MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) override;
   void waitForInput(int pollMilliseconds) override;
   void sleepMilliseconds(int milliseconds) override;
   [[noreturn]] void exitProcess(int status) override;

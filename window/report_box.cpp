@@ -56,8 +56,9 @@ ReportBox::~ReportBox() {
 }
 
 bool ReportBox::makeWindow() {
-  window_ = SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
+  window_ =
+      SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
   if (window_ == nullptr) return false;
   windowId_ = SDL_GetWindowID(window_);
   // Before the box is first mapped, so that a window manager sees at once
@@ -140,8 +141,8 @@ void ReportBox::paint() {
   const ReportButton& focused = dialog_.focusedButton();
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
-      const bool inverted = row == focused.row && column >= focused.firstColumn &&
-                            column < focused.firstColumn + focused.width;
+      const bool inverted =
+          row == focused.row && column >= focused.firstColumn && column < focused.firstColumn + focused.width;
       const TextColour colour = inverted ? TextColour{Black, LightGrey} : TextColour{};
       paintGlyph(surface, column * GlyphWidth, row * GlyphHeight, layout.characters[row][column], colour, false);
     }

@@ -3,8 +3,7 @@
 #include <chrono>
 #include <utility>
 
-WindowConsole::WindowConsole(std::function<bool()> wakeMainThread)
-    : wakeMainThread_(std::move(wakeMainThread)) {}
+WindowConsole::WindowConsole(std::function<bool()> wakeMainThread) : wakeMainThread_(std::move(wakeMainThread)) {}
 
 Key WindowConsole::takeKey() {
   const std::lock_guard lock(mutex_);

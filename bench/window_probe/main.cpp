@@ -40,6 +40,8 @@
 // should be a fresh server with no other clients. The program is ended with
 // SIGTERM (SIGKILL if it lingers). Exits 1 when a step cannot be measured.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,8 +51,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "child_program.h"
 #include "echo_rule.h"
@@ -233,11 +233,11 @@ class Probe {
     if (after.processes != before.processes || after.processes == 0) {
       return fail("a process of the program ended while it idled");
     }
-    std::printf("idle_seconds=%.3f\nidle_context_switches=%ld\nidle_cpu_ticks=%ld\nclock_ticks_per_second=%ld\n"
-                "idle_cpu_ns=%lld\nidle_processes=%d\nidle_threads=%d\n",
-                seconds, after.contextSwitches - before.contextSwitches, after.cpuTicks - before.cpuTicks,
-                sysconf(_SC_CLK_TCK), after.cpuNanoseconds - before.cpuNanoseconds, after.processes,
-                after.threads);
+    std::printf(
+        "idle_seconds=%.3f\nidle_context_switches=%ld\nidle_cpu_ticks=%ld\nclock_ticks_per_second=%ld\n"
+        "idle_cpu_ns=%lld\nidle_processes=%d\nidle_threads=%d\n",
+        seconds, after.contextSwitches - before.contextSwitches, after.cpuTicks - before.cpuTicks, sysconf(_SC_CLK_TCK),
+        after.cpuNanoseconds - before.cpuNanoseconds, after.processes, after.threads);
     return true;
   }
 

@@ -68,9 +68,8 @@ ProcessCounters readCounters(const std::vector<pid_t>& processes) {
     for (const std::string& thread : numericEntries(directory + "/task")) {
       const std::string task = directory + "/task/" + thread;
       ++counters.threads;
-      counters.contextSwitches +=
-          statusValue(task + "/status", "voluntary_ctxt_switches") +
-          statusValue(task + "/status", "nonvoluntary_ctxt_switches");
+      counters.contextSwitches += statusValue(task + "/status", "voluntary_ctxt_switches") +
+                                  statusValue(task + "/status", "nonvoluntary_ctxt_switches");
       std::ifstream schedstat(task + "/schedstat");
       long long running = 0;
       if (schedstat >> running) counters.cpuNanoseconds += running;

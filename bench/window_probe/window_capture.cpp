@@ -35,9 +35,9 @@ bool WindowCapture::attach(Window window) {
   detach();
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display_, window, &attributes) == 0 || attributes.map_state != IsViewable) return false;
-  image_ = XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
-                           &segment_, static_cast<unsigned>(attributes.width),
-                           static_cast<unsigned>(attributes.height));
+  image_ =
+      XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr, &segment_,
+                      static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
   if (image_ == nullptr) return false;
   if (image_->bits_per_pixel != 32 || image_->red_mask != 0xFF0000 || image_->green_mask != 0xFF00 ||
       image_->blue_mask != 0xFF) {
@@ -45,8 +45,8 @@ bool WindowCapture::attach(Window window) {
     detach();
     return false;
   }
-  segment_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
-                          IPC_CREAT | 0600);
+  segment_.shmid =
+      shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
   if (segment_.shmid < 0) {
     detach();
     return false;
@@ -106,12 +106,13 @@ bool saveXwd(const Frame& frame, const std::string& path) {
   // offset, LSBFirst byte order, unit, bit order, pad, bits a pixel, bytes a
   // line, TrueColor, the three masks, bits a colour, colour map entries,
   // colours, window width and height, window x and y, border.
-  const std::uint32_t header[25] = {100, 7, 2, 24, width, height, 0, 0, 32, 0, 32, 32, width * 4,
-                                    4, 0xFF0000, 0xFF00, 0xFF, 8, 0, 0, width, height, 0, 0, 0};
+  const std::uint32_t header[25] = {100, 7,        2,      24,   width, height, 0, 0,     32,     0, 32, 32, width * 4,
+                                    4,   0xFF0000, 0xFF00, 0xFF, 8,     0,      0, width, height, 0, 0,  0};
   bool written = true;
   for (const std::uint32_t field : header) {
-    const unsigned char bigEndian[4] = {static_cast<unsigned char>(field >> 24), static_cast<unsigned char>(field >> 16),
-                                        static_cast<unsigned char>(field >> 8), static_cast<unsigned char>(field)};
+    const unsigned char bigEndian[4] = {static_cast<unsigned char>(field >> 24),
+                                        static_cast<unsigned char>(field >> 16), static_cast<unsigned char>(field >> 8),
+                                        static_cast<unsigned char>(field)};
     written = written && std::fwrite(bigEndian, 1, 4, file) == 4;
   }
   for (const std::uint32_t pixel : frame.pixels) {

@@ -308,7 +308,8 @@ TEST(TextAnswerTest, KeepsTheAnswerAsTypedWithinTheQuoteAndCommaRules) {
 // Digit strings that lead to the comparisons at both ends of the range.
 const std::vector<std::string> boundaryDigits = {
     "3402823", "3402824", "3402822", "34028235", "34028236", "340282356779733661637539395458142568448",
-    "1401298", "1401297", "1401299", "14", "13", "1", "9",
+    "1401298", "1401297", "1401299", "14",       "13",       "1",
+    "9",
 };
 
 std::string randomDigits(std::mt19937& random, int count) {

@@ -88,8 +88,7 @@ TEST_F(Display, TitleLines) {
 
 TEST_F(Display, MonthZeroShowsNoDaysInSixBlankRows) {
   show(2024, 0);
-  EXPECT_EQ(screenText(run.screen),
-            screenWith({{2, "      2024 "}, {3, "Mo Tu We Th Fr SA SU"}}));
+  EXPECT_EQ(screenText(run.screen), screenWith({{2, "      2024 "}, {3, "Mo Tu We Th Fr SA SU"}}));
   EXPECT_EQ(run.screen.cursorRow, 11);
 }
 

@@ -58,14 +58,12 @@ TEST(MonthLayout, AgreesWithTheProlepticCalendarOverTheWholeExactRange) {
         const int length = daysInMonth(year, month, system);
         l.show(static_cast<float>(year), static_cast<float>(month), system);
         const int lastPlace = weekday + length - 1;
-        if (l.layout.LeadingBlanks != static_cast<float>(weekday) ||
-            l.layout.DayLimit != static_cast<float>(length) ||
+        if (l.layout.LeadingBlanks != static_cast<float>(weekday) || l.layout.DayLimit != static_cast<float>(length) ||
             l.grid.cells[1][weekday + 1] != " 1" ||
             l.grid.cells[1 + lastPlace / 7][1 + lastPlace % 7] != std::to_string(length)) {
           FAIL() << "year " << year << " month " << month << " system "
-                 << (system == CalendarSystem::Gregorian ? "G" : "J") << ": 1st on weekday "
-                 << l.layout.LeadingBlanks << " (true " << weekday << "), length "
-                 << l.layout.DayLimit << " (true " << length << ")";
+                 << (system == CalendarSystem::Gregorian ? "G" : "J") << ": 1st on weekday " << l.layout.LeadingBlanks
+                 << " (true " << weekday << "), length " << l.layout.DayLimit << " (true " << length << ")";
         }
       }
     }
@@ -76,12 +74,11 @@ TEST(MonthLayout, AgreesWithTheProlepticCalendarOverTheWholeExactRange) {
 TEST(MonthLayout, KeepsTheFloatRoundingBeyondTheExactRange) {
   Layout l;
   l.show(41221, 12, CalendarSystem::Gregorian);  // still exact
-  EXPECT_EQ(l.layout.LeadingBlanks,
-            static_cast<float>(julianDay(41221, 12, 1, CalendarSystem::Gregorian) % 7));
+  EXPECT_EQ(l.layout.LeadingBlanks, static_cast<float>(julianDay(41221, 12, 1, CalendarSystem::Gregorian) % 7));
   l.show(41222, 6, CalendarSystem::Gregorian);
-  EXPECT_EQ(l.layout.DayZeroNumber, 16777236.0f);  // exactly 16777237
+  EXPECT_EQ(l.layout.DayZeroNumber, 16777236.0f);                       // exactly 16777237
   EXPECT_EQ(julianDay(41222, 6, 1, CalendarSystem::Gregorian) % 7, 2);  // a Wednesday
-  EXPECT_EQ(l.layout.LeadingBlanks, 1.0f);  // shown on a Tuesday
+  EXPECT_EQ(l.layout.LeadingBlanks, 1.0f);                              // shown on a Tuesday
   l.show(41221, 9, CalendarSystem::Julian);
   EXPECT_EQ(l.layout.DayZeroNumber, 16777272.0f);  // exactly 16777271
 }
@@ -134,15 +131,14 @@ TEST(MonthLayout, WorkedExamplesAndFractionalRequests) {
 TEST(MonthLayout, DaysFillTheWeeksMondayFirst) {
   Layout l;
   l.show(2024, 11, CalendarSystem::Gregorian);
-  const std::vector<std::string> november = {
-      "  |  |  |  | 1| 2| 3|", " 4| 5| 6| 7| 8| 9|10|", "11|12|13|14|15|16|17|",
-      "18|19|20|21|22|23|24|", "25|26|27|28|29|30|  |", "  |  |  |  |  |  |  |"};
+  const std::vector<std::string> november = {"  |  |  |  | 1| 2| 3|", " 4| 5| 6| 7| 8| 9|10|", "11|12|13|14|15|16|17|",
+                                             "18|19|20|21|22|23|24|", "25|26|27|28|29|30|  |", "  |  |  |  |  |  |  |"};
   EXPECT_EQ(l.weeks(), november);
   EXPECT_EQ(l.layout.DayCounter, 31.0f);
 
   // A 31-day month that begins on a Saturday uses the sixth row; the grid of
   // the month before is gone.
-  l.show(2024, 8, CalendarSystem::Gregorian);  // 1 August 2024 is a Thursday
+  l.show(2024, 8, CalendarSystem::Gregorian);   // 1 August 2024 is a Thursday
   l.show(2022, 10, CalendarSystem::Gregorian);  // 1 October 2022 is a Saturday
   EXPECT_EQ(l.weeks()[5], "31|  |  |  |  |  |  |");
   EXPECT_EQ(l.weeks()[0], "  |  |  |  |  | 1| 2|");
@@ -215,10 +211,31 @@ TEST(MonthLayout, MonthOutsideTheTablesFailsAtTheLoopHeadAndKeepsTheOldCounter) 
 TEST(MonthLayout, ExtremeYearsAndMonthsWriteNothingOutsideTheGrid) {
   const float max = std::numeric_limits<float>::max();
   const float twoTo63 = std::ldexp(1.0f, 63);
-  const float values[] = {-0.0f,  -4713,        -4800,  -100000,     -1e9f,     -1e20f,
-                          -max,   41222,        1e7f,   16777216,    2.5e16f,   twoTo63,
-                          1.5f * twoTo63, std::ldexp(1.0f, 64), 1e30f, max,      0.5f,
-                          12.5f,  12.6f,        -1,     13,          -twoTo63,  1e-45f};
+  // clang-format off: a table, read by rows
+  const float values[] = {-0.0f,
+                          -4713,
+                          -4800,
+                          -100000,
+                          -1e9f,
+                          -1e20f,
+                          -max,
+                          41222,
+                          1e7f,
+                          16777216,
+                          2.5e16f,
+                          twoTo63,
+                          1.5f * twoTo63,
+                          std::ldexp(1.0f, 64),
+                          1e30f,
+                          max,
+                          0.5f,
+                          12.5f,
+                          12.6f,
+                          -1,
+                          13,
+                          -twoTo63,
+                          1e-45f};
+  // clang-format on
   Layout l;
   for (const float year : values) {
     for (const float month : values) {

@@ -20,8 +20,7 @@ inline std::vector<std::string> monthBlock(int year, int month, CalendarSystem s
   const std::int64_t first = julianDay(year, month, 1, system);
   const auto weekday = static_cast<int>(first % 7);
   const int length = daysInMonth(year, month, system);
-  std::vector<std::string> rows = {"", std::string(titles[month - 1]) + "      " +
-                                           std::to_string(year) + " ",
+  std::vector<std::string> rows = {"", std::string(titles[month - 1]) + "      " + std::to_string(year) + " ",
                                    "Mo Tu We Th Fr SA SU"};
   for (int week = 0; week < 6; ++week) {
     std::string row;

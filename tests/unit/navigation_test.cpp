@@ -14,8 +14,7 @@ namespace {
 const std::string navigation = "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit? ";
 const std::string closing = "Press any key to continue";
 
-std::vector<std::string> requestLines(const std::string& year, const std::string& month,
-                                      const std::string& system) {
+std::vector<std::string> requestLines(const std::string& year, const std::string& month, const std::string& system) {
   return {"year? " + year, "month(1-12)? " + month, "Gregorian/Julian (G/J)? " + system};
 }
 

@@ -118,7 +118,9 @@ TEST(ReadAnswer, TextAnswersKeepWhatWasTyped) {
       {"a\"b", "a\"b", "a\"b"},
       {"ab\tc", "ab      c", "ab      c"},
       {std::string("x\x1b\x01y"), std::string("x\x1b\x01y"), std::string("x\x1b\x01y")},
-      {"a\n\x0b\x0c\x1c\x1f" "b", "ab", "ab"},
+      {"a\n\x0b\x0c\x1c\x1f"
+       "b",
+       "ab", "ab"},
       {"ab\a", "ab", "ab"},
   };
   for (const TextCase& c : cases) {
@@ -243,9 +245,7 @@ TEST(ReadAnswer, MissingMemoryForTheScreenCopiesIsACriticalError) {
     FakeConsole console;
     CalendarRun run(console);
     int copies = 0;
-    run.newScreenCopy = [&] {
-      return ++copies == failingCopy ? nullptr : std::make_unique<TextScreen>();
-    };
+    run.newScreenCopy = [&] { return ++copies == failingCopy ? nullptr : std::make_unique<TextScreen>(); };
     console.type("2024\r");
     try {
       readAnswer(run, AnswerKind::Number);

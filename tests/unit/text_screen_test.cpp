@@ -12,9 +12,7 @@ namespace {
 struct Screen : testing::Test {
   TextScreen screen;
   void SetUp() override { clearScreen(screen); }
-  void write(const std::string& text, bool withLineEnd = false) {
-    writeText(screen, text, withLineEnd);
-  }
+  void write(const std::string& text, bool withLineEnd = false) { writeText(screen, text, withLineEnd); }
   void fillRows(int rows) {
     for (int row = 1; row <= rows; ++row) write("row " + std::to_string(row), true);
   }

@@ -7,8 +7,7 @@
 
 namespace {
 
-SDL_Keysym press(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE,
-                 SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+SDL_Keysym press(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
   SDL_Keysym key{};
   key.sym = symbol;
   key.mod = modifiers;
@@ -48,35 +47,34 @@ TEST_P(KeyPress, EntersTheseKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyPress,
-    testing::Values(
-        PressCase{"Letter", press(SDLK_g), "g", {oneCodeKey('g')}},
-        PressCase{"ShiftedLetter", press(SDLK_g, KMOD_LSHIFT), "G", {oneCodeKey('G')}},
-        PressCase{"Enter", press(SDLK_RETURN), "\r", {oneCodeKey(13)}},
-        PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
-        PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
-        PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
-        PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
-        PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
-        PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
-        PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
-        PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
-        PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
-        PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}},
-        PressCase{"Home", press(SDLK_HOME), "", {Extended}},
-        PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
-        PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}},
-        PressCase{"F1", press(SDLK_F1), "", {Extended}},
-        PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
-        PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
-        PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
-        PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
-        PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
-        PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
-        PressCase{"AltF4", press(SDLK_F4, KMOD_LALT), "", {}, true},
-        PressCase{"RightAltF4", press(SDLK_F4, KMOD_RALT), "", {}, true},
-        PressCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), "", {}, true},
-        PressCase{"AccentedLetter", press(SDLK_e), "\xC3\xA9", {oneCodeKey(130)}},
-        PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
+    testing::Values(PressCase{"Letter", press(SDLK_g), "g", {oneCodeKey('g')}},
+                    PressCase{"ShiftedLetter", press(SDLK_g, KMOD_LSHIFT), "G", {oneCodeKey('G')}},
+                    PressCase{"Enter", press(SDLK_RETURN), "\r", {oneCodeKey(13)}},
+                    PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
+                    PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
+                    PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
+                    PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
+                    PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
+                    PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
+                    PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
+                    PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
+                    PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
+                    PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}},
+                    PressCase{"Home", press(SDLK_HOME), "", {Extended}},
+                    PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
+                    PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}},
+                    PressCase{"F1", press(SDLK_F1), "", {Extended}},
+                    PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
+                    PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
+                    PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
+                    PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
+                    PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
+                    PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
+                    PressCase{"AltF4", press(SDLK_F4, KMOD_LALT), "", {}, true},
+                    PressCase{"RightAltF4", press(SDLK_F4, KMOD_RALT), "", {}, true},
+                    PressCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), "", {}, true},
+                    PressCase{"AccentedLetter", press(SDLK_e), "\xC3\xA9", {oneCodeKey(130)}},
+                    PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
     [](const testing::TestParamInfo<PressCase>& testCase) { return std::string(testCase.param.name); });
 
 // Where the window system reports the modifiers held at each press (X11),
@@ -192,9 +190,9 @@ TEST(KeyTranslation, TextWithoutAPressOfItsOwnIsKept) {
 TEST(TypedText, EachCharacterBecomesItsCodePageCodeInOrder) {
   KeyTranslator translator;
   // é ½ € ☺ Ç ░ ⌂, a stray continuation byte, and a NBSP
-  const std::vector<Key> keys = keysOf(translator.textTyped(
-      "\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0"));
-  const std::vector<Key> expected = {oneCodeKey(130), oneCodeKey(171), oneCodeKey(1), oneCodeKey(128),
+  const std::vector<Key> keys = keysOf(
+      translator.textTyped("\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0"));
+  const std::vector<Key> expected = {oneCodeKey(130), oneCodeKey(171), oneCodeKey(1),  oneCodeKey(128),
                                      oneCodeKey(176), oneCodeKey(127), oneCodeKey(255)};
   EXPECT_EQ(keys, expected);
 }

@@ -44,8 +44,8 @@ ReportDialog started(const char* title, const char* text, MessageBoxButtons butt
 }
 
 TEST(ReportLayout, FramesTheTitleTextAndButtons) {
-  const ReportDialog dialog = started("Unhandled Error #9", "Line: 106 (in main module)\nSubscript out of range\nContinue?",
-                                      MessageBoxButtons::YesNo);
+  const ReportDialog dialog = started(
+      "Unhandled Error #9", "Line: 106 (in main module)\nSubscript out of range\nContinue?", MessageBoxButtons::YesNo);
   EXPECT_EQ(rowsOf(dialog.layout()), (std::vector<std::string>{
                                          "+----- Unhandled Error #9 -----+",
                                          "|                              |",

@@ -54,14 +54,14 @@ TEST(WindowConsole, AKeyOrAStopEndsAWaitForInputAtOnce) {
 
 TEST(WindowConsole, AStopEndsASleepAndABoxButAKeyDoesNot) {
   WindowConsole console([] { return true; });
-  const milliseconds keyed = timeUntilReleased([&] { console.sleepMilliseconds(300); },
-                                                [&] { console.enterKey(oneCodeKey('x')); });
+  const milliseconds keyed =
+      timeUntilReleased([&] { console.sleepMilliseconds(300); }, [&] { console.enterKey(oneCodeKey('x')); });
   EXPECT_GE(keyed, milliseconds(300)) << "a key cut the pause short";
   EXPECT_EQ(console.takeKey(), oneCodeKey('x')) << "the key typed during the pause is kept";
 
   // Twenty seconds of sleep, ended by a stop long before.
-  const milliseconds stopped = timeUntilReleased([&] { console.sleepMilliseconds(20'000); },
-                                                 [&] { console.requestStop(); });
+  const milliseconds stopped =
+      timeUntilReleased([&] { console.sleepMilliseconds(20'000); }, [&] { console.requestStop(); });
   EXPECT_LT(stopped, milliseconds(20'000));
 
   WindowConsole boxed([] { return true; });
@@ -77,7 +77,9 @@ TEST(WindowConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
   TextScreen screen;
   bool cursor = false;
   timeUntilReleased(
-      [&] { answer = console.showMessageBox("Unhandled Error #9", "Line: 106 (in main module)", MessageBoxButtons::YesNo); },
+      [&] {
+        answer = console.showMessageBox("Unhandled Error #9", "Line: 106 (in main module)", MessageBoxButtons::YesNo);
+      },
       [&] {
         const ConsoleWork work = console.takeWork(screen, cursor);
         ASSERT_TRUE(work.messageBox.has_value());
