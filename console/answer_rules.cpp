@@ -44,25 +44,13 @@ std::optional<float> prefixedValue(std::string_view text) {
   if (text.size() == 1) return 0.0f;
   int bitsPerDigit = 0;
   std::size_t maximumDigits = 0;
-  // clang-format off: one row a prefix
+  // One row a prefix.
+  // clang-format off
   switch (text[1]) {
-    case 'H':
-    case 'h':
-      bitsPerDigit = 4;
-      maximumDigits = 16;
-      break;
-    case 'O':
-    case 'o':
-      bitsPerDigit = 3;
-      maximumDigits = 22;
-      break;
-    case 'B':
-    case 'b':
-      bitsPerDigit = 1;
-      maximumDigits = 64;
-      break;
-    default:
-      return std::nullopt;
+    case 'H': case 'h': bitsPerDigit = 4; maximumDigits = 16; break;
+    case 'O': case 'o': bitsPerDigit = 3; maximumDigits = 22; break;
+    case 'B': case 'b': bitsPerDigit = 1; maximumDigits = 64; break;
+    default: return std::nullopt;
   }
   // clang-format on
   const std::string_view digits = text.substr(2);

@@ -211,30 +211,12 @@ TEST(MonthLayout, MonthOutsideTheTablesFailsAtTheLoopHeadAndKeepsTheOldCounter) 
 TEST(MonthLayout, ExtremeYearsAndMonthsWriteNothingOutsideTheGrid) {
   const float max = std::numeric_limits<float>::max();
   const float twoTo63 = std::ldexp(1.0f, 63);
-  // clang-format off: a table, read by rows
-  const float values[] = {-0.0f,
-                          -4713,
-                          -4800,
-                          -100000,
-                          -1e9f,
-                          -1e20f,
-                          -max,
-                          41222,
-                          1e7f,
-                          16777216,
-                          2.5e16f,
-                          twoTo63,
-                          1.5f * twoTo63,
-                          std::ldexp(1.0f, 64),
-                          1e30f,
-                          max,
-                          0.5f,
-                          12.5f,
-                          12.6f,
-                          -1,
-                          13,
-                          -twoTo63,
-                          1e-45f};
+  // A table, read by rows.
+  // clang-format off
+  const float values[] = {-0.0f,  -4713,        -4800,  -100000,     -1e9f,     -1e20f,
+                          -max,   41222,        1e7f,   16777216,    2.5e16f,   twoTo63,
+                          1.5f * twoTo63, std::ldexp(1.0f, 64), 1e30f, max,      0.5f,
+                          12.5f,  12.6f,        -1,     13,          -twoTo63,  1e-45f};
   // clang-format on
   Layout l;
   for (const float year : values) {
