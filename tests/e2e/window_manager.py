@@ -6,6 +6,8 @@ import subprocess
 import tempfile
 import time
 
+from x_server import end_process
+
 WAIT_SECONDS = 30
 POLL_SECONDS = 0.05
 
@@ -36,11 +38,5 @@ class WindowManager:
         raise AssertionError("openbox did not start managing the screen")
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         self.home.cleanup()

@@ -11,6 +11,18 @@ TOOL_ATTEMPTS = 6
 TOOL_PAUSE_SECONDS = 0.2
 
 
+def end_process(process):
+    """Asks a helper process (Xvfb, a window manager) to end; kills it if it
+    lingers."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class XServer:
     """Xvfb on a display number it picks itself, so tests can run side by side."""
 
@@ -81,10 +93,4 @@ class XServer:
             window = parent.split(":", 1)[1].split()[0]
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
