@@ -1,5 +1,6 @@
 #include "window/screen_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -72,25 +73,45 @@ void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, Tex
   }
 }
 
+// Paints only the cells that differ from what the surface shows, and hands
+// the window just the rectangle around them: a typed character is a few
+// cells, not the whole frame.
 void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  const bool cursorHere = cursorVisible && cursorOnScreen(screen);
+  const bool whole = surface != paintedSurface_;  // a new surface shows nothing painted yet
+  const CellPlace cursor = cursorVisible && cursorOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn}
+                                                                   : CellPlace{};
+  int top = ScreenRows + 1, bottom = 0, left = ScreenColumns + 1, right = 0;
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
-      const bool withCursor = cursorHere && row == screen.cursorRow && column == screen.cursorColumn;
-      paintCell(surface, row, column, screen.cells[row - 1][column - 1], withCursor);
+      const Cell& cell = screen.cells[row - 1][column - 1];
+      const bool withCursor = cursor == CellPlace{row, column};
+      const bool hadCursor = paintedCursor_ == CellPlace{row, column};
+      if (!whole && cell == painted_.cells[row - 1][column - 1] && withCursor == hadCursor) continue;
+      paintCell(surface, row, column, cell, withCursor);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+      left = std::min(left, column);
+      right = std::max(right, column);
     }
   }
-  SDL_UpdateWindowSurface(window_);
+  painted_ = screen;
+  paintedCursor_ = cursor;
+  paintedSurface_ = surface;
+  if (bottom == 0) return;  // nothing changed
+  const SDL_Rect changed{(left - 1) * GlyphWidth, (top - 1) * GlyphHeight, (right - left + 1) * GlyphWidth,
+                         (bottom - top + 1) * GlyphHeight};
+  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void ScreenPainter::paintCursorCell(const TextScreen& screen, bool cursorVisible) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr || !cursorOnScreen(screen)) return;
+  if (surface == nullptr || surface != paintedSurface_ || !cursorOnScreen(screen)) return;
   const int row = screen.cursorRow;
   const int column = screen.cursorColumn;
   paintCell(surface, row, column, screen.cells[row - 1][column - 1], cursorVisible);
+  paintedCursor_ = cursorVisible ? CellPlace{row, column} : CellPlace{};
   const SDL_Rect cell{(column - 1) * GlyphWidth, (row - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
   SDL_UpdateWindowSurfaceRects(window_, &cell, 1);
 }

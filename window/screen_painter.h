@@ -16,13 +16,20 @@ constexpr int WindowHeight = ScreenRows * 16;   // 400
 // underline over it when `withCursor`.
 void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor);
 
+// A cell of the screen, rows and columns from 1; (0, 0) for none.
+struct CellPlace {
+  int row = 0;
+  int column = 0;
+  friend bool operator==(const CellPlace&, const CellPlace&) = default;
+};
+
 // The calendar's window: its 80x25 cells.
 class ScreenPainter {
  public:
   explicit ScreenPainter(SDL_Window* window) : window_(window) {}
 
-  // Paints every cell, with the cursor underline when `cursorVisible`, and
-  // shows them.
+  // Paints the screen, with the cursor underline when `cursorVisible`, and
+  // shows it: only the cells that changed since the last time.
   void paintScreen(const TextScreen& screen, bool cursorVisible);
   // Paints and shows only the cell under the cursor, for a blink.
   void paintCursorCell(const TextScreen& screen, bool cursorVisible);
@@ -31,4 +38,7 @@ class ScreenPainter {
 
  private:
   SDL_Window* window_;
+  SDL_Surface* paintedSurface_ = nullptr;  // the surface that `painted_` is on
+  TextScreen painted_;                      // what the surface shows
+  CellPlace paintedCursor_;                 // where it shows the underline
 };
