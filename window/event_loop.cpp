@@ -18,7 +18,7 @@ EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& 
     : window_(window), painter_(painter), console_(console), wake_(wake), box_(window) {}
 
 void EventLoop::show() {
-  painter_.paintScreen(screen_, false);
+  painter_.paintBlankScreen();
   SDL_ShowWindow(window_);
   painter_.presentAll();
 }

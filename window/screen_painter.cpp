@@ -116,6 +116,16 @@ void ScreenPainter::paintCursorCell(const TextScreen& screen, bool cursorVisible
   SDL_UpdateWindowSurfaceRects(window_, &cell, 1);
 }
 
+void ScreenPainter::paintBlankScreen() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  // Blank cells are their background colour alone: one fill, no glyphs.
+  SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
+  painted_ = TextScreen{};
+  paintedCursor_ = {};
+  paintedSurface_ = surface;
+}
+
 void ScreenPainter::presentAll() {
   if (SDL_GetWindowSurface(window_) != nullptr) SDL_UpdateWindowSurface(window_);
 }

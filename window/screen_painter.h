@@ -28,6 +28,8 @@ class ScreenPainter {
  public:
   explicit ScreenPainter(SDL_Window* window) : window_(window) {}
 
+  // Paints the blank screen that a new text screen is, without showing it.
+  void paintBlankScreen();
   // Paints the screen, with the cursor underline when `cursorVisible`, and
   // shows it: only the cells that changed since the last time.
   void paintScreen(const TextScreen& screen, bool cursorVisible);
