@@ -45,6 +45,7 @@ build=build/bench
 results=$build/results
 runs=${RUNS:-5}
 keys=${KEYS:-60}
+key_rounds=4
 idle_seconds=${IDLE_SECONDS:-10}
 core=$(($(nproc) - 1))
 rm -rf "$results"
@@ -110,11 +111,17 @@ done
 # GNU time, not a script: a child's peak counts its parent's memory until exec.
 /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
 
-echo "== idle for $idle_seconds s, then $keys keys at random moments, each program =="
-probe_into "$results/calendar-session.txt" --first-frame year-question --idle-seconds "$idle_seconds" \
-  --latency-keys "$keys" "${calendar_echo[@]}" -- "$program"
-probe_into "$results/xterm-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
-  --latency-keys "$keys" "${xterm_echo[@]}" -- xterm -e cat
+echo "== idle for $idle_seconds s, then $keys keys at random moments, each program, in $key_rounds turns =="
+# Turns here too: a spell of load from elsewhere (a neighbour on the host) can
+# last seconds and would otherwise fall on one program's keys alone.
+for round in $(seq "$key_rounds"); do
+  idle=()
+  ((round == 1)) && idle=(--idle-seconds "$idle_seconds")
+  probe_into "$results/calendar-session.txt" --first-frame year-question "${idle[@]}" \
+    --latency-keys $((keys / key_rounds)) "${calendar_echo[@]}" -- "$program"
+  probe_into "$results/xterm-session.txt" --first-frame settled-text "${idle[@]}" \
+    --latency-keys $((keys / key_rounds)) "${xterm_echo[@]}" -- xterm -e cat
+done
 cp /proc/loadavg "$results/load-after.txt"
 
 python3 bench/report_table.py "$results"

@@ -32,6 +32,8 @@ bool X11KeyReports::start(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   display_ = display;
   window_ = info.info.x11.window;
+  // Now rather than at the first key, which would wait for the server twice.
+  findModifierMasks();
   return true;
 }
 
