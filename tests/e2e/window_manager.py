@@ -31,11 +31,31 @@ class WindowManager:
             if self.process.poll() is not None:
                 raise AssertionError(f"openbox ended with status {self.process.returncode}")
             root = self.x.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", ok_codes=(0, 1)).stdout
-            if b"window id #" in root:
+            if b"window id #" in root and self._maps_a_new_window():
                 return
             time.sleep(POLL_SECONDS)
         self.close()
         raise AssertionError("openbox did not start managing the screen")
+
+    def _maps_a_new_window(self):
+        """Whether a window mapped now gets shown. Openbox names itself on the
+        root window before it takes every map request: a window mapped in
+        between is never shown, and a program that waits for its window to
+        be mapped (as the window library does) waits for good."""
+        probe = subprocess.Popen(["xmessage", "-timeout", "10", "window manager probe"], env=self.x.env,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                # xmessage names no process on its window; the display is the test's own.
+                shown = self.x.tool("xdotool", "search", "--onlyvisible", "--name", "^xmessage$",
+                                    ok_codes=(0, 1)).stdout.split()
+                if shown:
+                    return True
+                time.sleep(POLL_SECONDS)
+            return False
+        finally:
+            end_process(probe)
 
     def close(self):
         end_process(self.process)
