@@ -101,7 +101,9 @@ TEST(ReportLayout, StaysWithinTheCalendarsScreen) {
 TEST(ReportLayout, AnEmptyTitleLeavesTheFrameWhole) {
   const ReportDialog dialog = started("", "Continue?", MessageBoxButtons::YesNo);
   const std::string top = rowsOf(dialog.layout()).front();
-  EXPECT_EQ(top, "+" + std::string(top.size() - 2, '-') + "+");
+  std::string frame(top.size(), '-');
+  frame.front() = frame.back() = '+';
+  EXPECT_EQ(top, frame);
 }
 
 struct KeyCase {
