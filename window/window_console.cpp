@@ -104,16 +104,9 @@ void WindowConsole::answerMessageBox(MessageBoxAnswer answer) {
   changed_.notify_all();
 }
 
-void WindowConsole::stopWaking() {
-  const std::lock_guard lock(mutex_);
-  wakingStopped_ = true;
-}
-
-// Sent with the lock held, so that stopWaking cannot return while a wake-up is
-// on its way to a window about to be destroyed. One wake-up at a time: the
-// main thread takes all pending work at once.
+// One wake-up at a time: the main thread takes all pending work at once.
 void WindowConsole::wakeMainThread() {
-  if (wakePending_ || wakingStopped_) return;
+  if (wakePending_) return;
   wakePending_ = true;
   // A wake-up that could not be sent must not leave the flag set, or the main
   // thread would never hear from the calendar again.

@@ -51,8 +51,6 @@ class WindowConsole final : public Console {
   // whether the cursor is shown into the arguments.
   ConsoleWork takeWork(TextScreen& screen, bool& cursorShown);
   void answerMessageBox(MessageBoxAnswer answer);
-  // No wake-up is sent once this has returned, so the window can go.
-  void stopWaking();
 
   // For any thread but the calendar's, signal handlers excepted.
   void requestStop();
@@ -71,7 +69,6 @@ class WindowConsole final : public Console {
   bool cursorShown_ = false;
   bool displayChanged_ = false;
   bool wakePending_ = false;  // a wake-up was sent and its work not yet taken
-  bool wakingStopped_ = false;
   std::optional<MessageBoxRequest> messageBox_;
   std::optional<MessageBoxAnswer> messageBoxAnswer_;
   std::optional<int> exitStatus_;

@@ -108,11 +108,6 @@ TEST(WindowConsole, WakesOnceUntilTheWorkIsTakenAndRetriesAFailedWake) {
   wakes.failing = false;
   console.showTextCursor(false);
   EXPECT_EQ(wakes.sent, 3) << "a failed wake-up left the main thread deaf";
-
-  console.stopWaking();
-  console.takeWork(screen, cursor);
-  console.publishScreen(screen);
-  EXPECT_EQ(wakes.sent, 3) << "a wake-up was sent after waking stopped";
 }
 
 }  // namespace
