@@ -53,7 +53,7 @@ mkdir -p "$results"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)"
-program=$build/window/perpetual-calendar
+program=$build/perpetual-calendar
 
 echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" \

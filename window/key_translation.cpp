@@ -1,6 +1,6 @@
 #include "window/key_translation.h"
 
-#include "window/text_input.h"
+#include "screen/unicode_text.h"
 
 namespace {
 
@@ -90,6 +90,44 @@ bool requestsStop(const SDL_Keysym& key) {
          (key.scancode == SDL_SCANCODE_PAUSE && (key.mod & KMOD_CTRL) != 0);
 }
 
+WindowCommand windowCommandOf(const SDL_Keysym& key) {
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  switch (key.sym) {
+    case SDLK_INSERT:
+      if (ctrl && !shift) return WindowCommand::Copy;
+      if (shift && !ctrl) return WindowCommand::Paste;
+      break;
+    case SDLK_c:
+      if (ctrl && shift) return WindowCommand::Copy;
+      break;
+    case SDLK_v:
+      if (ctrl && shift) return WindowCommand::Paste;
+      break;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:  // the plus key of layouts where plus needs Shift
+    case SDLK_KP_PLUS:
+      if (ctrl) return WindowCommand::ScaleUp;
+      break;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      if (ctrl) return WindowCommand::ScaleDown;
+      break;
+    case SDLK_0:
+    case SDLK_KP_0:
+      if (ctrl) return WindowCommand::StartingScale;
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (alt) return WindowCommand::ToggleFullscreen;
+      break;
+    default:
+      break;
+  }
+  return WindowCommand::None;
+}
+
 void KeyTranslator::keyPressReported(const HeldModifiers& held) {
   pressesAreReported_ = true;
   reported_ = held;
@@ -107,6 +145,12 @@ KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& pressed) {
   reported_.reset();
   if (requestsStop(key)) {
     input.stopRequested = true;
+    return input;
+  }
+  // The text that some of these would still type (Ctrl+Plus types "+") is
+  // theirs too.
+  if ((input.command = windowCommandOf(key)) != WindowCommand::None) {
+    dropTextOfThisPress_ = true;
     return input;
   }
   // Only the left Alt key makes Alt+letter: on many layouts the right one is

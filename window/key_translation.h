@@ -15,12 +15,25 @@
 // The most keys one event can bring: one per byte of an SDL_TEXTINPUT text.
 constexpr std::size_t MaximumKeysOfOneEvent = SDL_TEXTINPUTEVENT_TEXT_SIZE;
 
+// Key combinations that the window answers itself; the calendar never
+// receives them as keys.
+enum class WindowCommand {
+  None,
+  Copy,              // Ctrl+Insert, Ctrl+Shift+C: the screen's text to the clipboard
+  Paste,             // Shift+Insert, Ctrl+Shift+V: the clipboard's text typed in
+  ScaleUp,           // Ctrl+Plus (also Ctrl+= and the keypad's plus)
+  ScaleDown,         // Ctrl+Minus
+  StartingScale,     // Ctrl+0
+  ToggleFullscreen,  // Alt+Enter
+};
+
 // What one event typed. A fixed array: translating a key never needs memory,
 // so a storm of keys that the type-ahead buffer drops anyway costs little.
 struct KeyboardInput {
   std::array<Key, MaximumKeysOfOneEvent> keys{};
   std::size_t count = 0;
   bool stopRequested = false;
+  WindowCommand command = WindowCommand::None;
 
   std::span<const Key> typed() const { return {keys.data(), count}; }
   void add(Key key) {
@@ -42,6 +55,9 @@ struct HeldModifiers {
 // windows. Without a window manager nobody turns them into a close request:
 // the program does it itself. Any Alt counts for Alt+F4.
 bool requestsStop(const SDL_Keysym& key);
+
+// The command this key press gives, if any.
+WindowCommand windowCommandOf(const SDL_Keysym& key);
 
 class KeyTranslator {
  public:

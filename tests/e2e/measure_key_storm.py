@@ -7,7 +7,7 @@ at the year question and answers it normally. With --held-up the program is
 stopped (SIGSTOP) while the keys are sent and goes on once all are sent, so
 that it finds the whole storm waiting, as behind a box or on a busy machine.
 
-    python3 tests/e2e/measure_key_storm.py --program build/window/perpetual-calendar [--keys 45000] [--held-up]
+    python3 tests/e2e/measure_key_storm.py --program build/test/perpetual-calendar [--keys 45000] [--held-up]
 
 A figure to read, not a test: nothing here passes or fails on speed.
 """

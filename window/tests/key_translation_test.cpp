@@ -27,6 +27,7 @@ struct PressCase {
   std::string text;
   std::vector<Key> expected;
   bool stops = false;
+  WindowCommand command = WindowCommand::None;
 };
 
 class KeyPress : public testing::TestWithParam<PressCase> {};
@@ -43,38 +44,51 @@ TEST_P(KeyPress, EntersTheseKeysInOrder) {
   }
   EXPECT_EQ(keys, c.expected);
   EXPECT_EQ(fromPress.stopRequested, c.stops);
+  EXPECT_EQ(fromPress.command, c.command);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyPress,
-    testing::Values(PressCase{"Letter", press(SDLK_g), "g", {oneCodeKey('g')}},
-                    PressCase{"ShiftedLetter", press(SDLK_g, KMOD_LSHIFT), "G", {oneCodeKey('G')}},
-                    PressCase{"Enter", press(SDLK_RETURN), "\r", {oneCodeKey(13)}},
-                    PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
-                    PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
-                    PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
-                    PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
-                    PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
-                    PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
-                    PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
-                    PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
-                    PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
-                    PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}},
-                    PressCase{"Home", press(SDLK_HOME), "", {Extended}},
-                    PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
-                    PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}},
-                    PressCase{"F1", press(SDLK_F1), "", {Extended}},
-                    PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
-                    PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
-                    PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
-                    PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
-                    PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
-                    PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
-                    PressCase{"AltF4", press(SDLK_F4, KMOD_LALT), "", {}, true},
-                    PressCase{"RightAltF4", press(SDLK_F4, KMOD_RALT), "", {}, true},
-                    PressCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), "", {}, true},
-                    PressCase{"AccentedLetter", press(SDLK_e), "\xC3\xA9", {oneCodeKey(130)}},
-                    PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
+    testing::Values(
+        PressCase{"Letter", press(SDLK_g), "g", {oneCodeKey('g')}},
+        PressCase{"ShiftedLetter", press(SDLK_g, KMOD_LSHIFT), "G", {oneCodeKey('G')}},
+        PressCase{"Enter", press(SDLK_RETURN), "\r", {oneCodeKey(13)}},
+        PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
+        PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
+        PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
+        PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
+        PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
+        PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
+        PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
+        PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
+        PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
+        PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}}, PressCase{"Home", press(SDLK_HOME), "", {Extended}},
+        PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
+        PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}}, PressCase{"F1", press(SDLK_F1), "", {Extended}},
+        PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
+        PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
+        PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
+        PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
+        PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
+        PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
+        PressCase{"AltF4", press(SDLK_F4, KMOD_LALT), "", {}, true},
+        PressCase{"RightAltF4", press(SDLK_F4, KMOD_RALT), "", {}, true},
+        PressCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), "", {}, true},
+        PressCase{"CtrlInsertCopies", press(SDLK_INSERT, KMOD_LCTRL), "", {}, false, WindowCommand::Copy},
+        PressCase{"CtrlShiftCCopies", press(SDLK_c, KMOD_RCTRL | KMOD_LSHIFT), "", {}, false, WindowCommand::Copy},
+        PressCase{"ShiftInsertPastes", press(SDLK_INSERT, KMOD_LSHIFT), "", {}, false, WindowCommand::Paste},
+        PressCase{"CtrlShiftVPastes", press(SDLK_v, KMOD_LCTRL | KMOD_LSHIFT), "", {}, false, WindowCommand::Paste},
+        PressCase{"CtrlShiftInsertIsAnExtendedKey", press(SDLK_INSERT, KMOD_LCTRL | KMOD_LSHIFT), "", {Extended}},
+        PressCase{"CtrlCStaysAControlCode", press(SDLK_c, KMOD_LCTRL), "", {oneCodeKey(3)}},
+        PressCase{
+            "CtrlPlusTypesNoPlus", press(SDLK_PLUS, KMOD_LCTRL | KMOD_LSHIFT), "+", {}, false, WindowCommand::ScaleUp},
+        PressCase{"CtrlEquals", press(SDLK_EQUALS, KMOD_LCTRL), "=", {}, false, WindowCommand::ScaleUp},
+        PressCase{"CtrlKeypadMinus", press(SDLK_KP_MINUS, KMOD_LCTRL), "-", {}, false, WindowCommand::ScaleDown},
+        PressCase{"CtrlZero", press(SDLK_0, KMOD_RCTRL), "0", {}, false, WindowCommand::StartingScale},
+        PressCase{"PlusAlone", press(SDLK_PLUS, KMOD_LSHIFT), "+", {oneCodeKey('+')}},
+        PressCase{"AltEnter", press(SDLK_RETURN, KMOD_LALT), "\r", {}, false, WindowCommand::ToggleFullscreen},
+        PressCase{"AccentedLetter", press(SDLK_e), "\xC3\xA9", {oneCodeKey(130)}},
+        PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
     [](const testing::TestParamInfo<PressCase>& testCase) { return std::string(testCase.param.name); });
 
 // Where the window system reports the modifiers held at each press (X11),
@@ -93,6 +107,7 @@ struct ReportedCase {
   std::string text;
   std::vector<Key> expected;
   bool stops = false;
+  WindowCommand command = WindowCommand::None;
 };
 
 class ReportedPress : public testing::TestWithParam<ReportedCase> {};

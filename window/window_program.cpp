@@ -1,6 +1,8 @@
-// The program: the calendar in a window of its own. The main thread owns the
-// window and its event loop; the calendar runs on a thread beside it, and a
-// third thread turns SIGINT, SIGTERM and SIGHUP into stop requests.
+// The main thread owns the window and its event loop; the calendar runs on a
+// thread beside it, and a third thread turns SIGINT, SIGTERM and SIGHUP into
+// stop requests.
+
+#include "window/window_program.h"
 
 #include <SDL.h>
 
@@ -18,7 +20,8 @@
 #include "window/window_setup.h"
 #include "window/x_errors.h"
 
-int main() {
+int runInWindow(const WindowOptions& options) {
+  (void)options;  // the window opens at 640x400 for now
   // Before any thread exists, so that every thread, SDL's own included,
   // leaves the stop signals to the one that waits for them.
   blockStopSignals();

@@ -1,8 +1,8 @@
-#include "window/text_input.h"
+#include "screen/unicode_text.h"
 
 #include <algorithm>
 
-#include "window/code_page_437.h"
+#include "screen/code_page_437.h"
 
 namespace {
 
@@ -51,4 +51,23 @@ std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> cod
     if (code >= 0) codes[count++] = static_cast<unsigned char>(code);
   }
   return count;
+}
+
+Utf8Character utf8OfCode(unsigned char code) {
+  const char32_t character = code == 0 ? U' ' : CodePage437Characters[code];
+  Utf8Character utf8{};
+  if (character < 0x80) {
+    utf8.bytes[0] = static_cast<char>(character);
+    utf8.size = 1;
+  } else if (character < 0x800) {
+    utf8.bytes[0] = static_cast<char>(0xC0 | (character >> 6));
+    utf8.bytes[1] = static_cast<char>(0x80 | (character & 0x3F));
+    utf8.size = 2;
+  } else {  // every character of the table lies below U+10000
+    utf8.bytes[0] = static_cast<char>(0xE0 | (character >> 12));
+    utf8.bytes[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    utf8.bytes[2] = static_cast<char>(0x80 | (character & 0x3F));
+    utf8.size = 3;
+  }
+  return utf8;
 }

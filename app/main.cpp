@@ -1,0 +1,33 @@
+// The program: reads its options, then runs the calendar in a window.
+
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "window/window_program.h"
+
+namespace {
+
+void print(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+  const CommandLine line = parseCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "perpetual-calendar: %s\n", line.error.c_str());
+    print(usageText(), stderr);
+    return 2;
+  }
+  if (line.options.showHelp) {
+    print(helpText(), stdout);
+    return 0;
+  }
+  if (line.options.showVersion) {
+    print(versionText(), stdout);
+    return 0;
+  }
+  return runInWindow(WindowOptions{line.options.scale, line.options.fullscreen});
+}
