@@ -7,7 +7,8 @@
 #                bounds checks (_GLIBCXX_ASSERTIONS, which see an index past a
 #                std::array inside a record, where AddressSanitizer cannot)
 #   build/tsan   the window program with ThreadSanitizer under its end-to-end
-#                tests (label e2e): the calendar thread beside the window's
+#                tests (label e2e), and the hand-over between threads under
+#                its own tests (label threads)
 # The presets asan and tsan (CMakePresets.json) name both configurations and
 # the sanitizer options of their test runs: reports are written to files as
 # well as ending the process that made them, so that a report from a program

@@ -14,7 +14,7 @@ constexpr Uint64 BlinkMilliseconds = 500;
 
 }  // namespace
 
-EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, MainThreadWake& wake)
+EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake)
     : window_(window), painter_(painter), console_(console), wake_(wake), box_(window) {}
 
 void EventLoop::show() {

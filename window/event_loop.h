@@ -11,13 +11,13 @@
 #include "window/main_thread_wake.h"
 #include "window/report_box.h"
 #include "window/screen_painter.h"
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 
 class EventLoop {
  public:
   // `wake` is how the calendar thread tells it that it has published
   // something or needs the main thread.
-  EventLoop(SDL_Window* window, ScreenPainter& painter, WindowConsole& console, MainThreadWake& wake);
+  EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake);
 
   // Shows the window with a blank screen.
   void show();
@@ -34,7 +34,7 @@ class EventLoop {
 
   SDL_Window* window_;
   ScreenPainter& painter_;
-  WindowConsole& console_;
+  ThreadedConsole& console_;
   MainThreadWake& wake_;
   ReportBox box_;
   bool stopRequested_ = false;  // after a stop request no further box is shown

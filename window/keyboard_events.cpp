@@ -2,7 +2,7 @@
 
 #include <SDL_syswm.h>
 
-KeyboardEvents::KeyboardEvents(SDL_Window* window, WindowConsole& console)
+KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console)
     : windowId_(SDL_GetWindowID(window)), console_(console) {
   reports_.start(window);
   SDL_SetEventFilter(&KeyboardEvents::filter, this);

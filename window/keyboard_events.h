@@ -11,7 +11,7 @@
 #include <SDL.h>
 
 #include "window/key_translation.h"
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 #include "window/x11_key_reports.h"
 
 class KeyboardEvents {
@@ -20,7 +20,7 @@ class KeyboardEvents {
   // long as this object lives, and starts the X server's key reports when
   // the window is an X11 window. Keyboard events of other windows pass on
   // into the queue.
-  KeyboardEvents(SDL_Window* window, WindowConsole& console);
+  KeyboardEvents(SDL_Window* window, ThreadedConsole& console);
   ~KeyboardEvents();
   KeyboardEvents(const KeyboardEvents&) = delete;
   KeyboardEvents& operator=(const KeyboardEvents&) = delete;
@@ -36,7 +36,7 @@ class KeyboardEvents {
   void enter(const KeyboardInput& input);
 
   Uint32 windowId_;
-  WindowConsole& console_;
+  ThreadedConsole& console_;
   KeyTranslator translator_;
   X11KeyReports reports_;
 };

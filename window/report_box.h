@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "window/message_box_request.h"
+#include "console/message_box_request.h"
 #include "window/report_dialog.h"
 
 // What an event did to the box.

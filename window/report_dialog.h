@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "console/console.h"
-#include "window/message_box_request.h"
+#include "console/message_box_request.h"
 
 // Lines past these limits are cut: a box never grows wider than the
 // calendar's screen, nor taller than it.

@@ -26,7 +26,7 @@ void blockStopSignals() {
 // A thread of its own waits in sigwait: it does ordinary work (a lock and a
 // notification) when a signal comes, which a signal handler could not, and
 // it sleeps without waking in between.
-void watchStopSignals(WindowConsole& console) {
+void watchStopSignals(ThreadedConsole& console) {
   std::thread([&console] {
     const sigset_t signals = stopSignals();
     for (;;) {

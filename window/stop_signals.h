@@ -2,7 +2,7 @@
 // SIGINT, SIGTERM and SIGHUP as stop requests: the program ends as when its
 // window is closed, with exit status 0.
 
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 
 // Blocks the three signals in the calling thread and in every thread it
 // starts from then on. Call first thing in main, before any thread exists.
@@ -10,4 +10,4 @@ void blockStopSignals();
 
 // Starts a thread that takes the blocked signals as they come and turns each
 // into a stop request on `console`.
-void watchStopSignals(WindowConsole& console);
+void watchStopSignals(ThreadedConsole& console);

@@ -16,7 +16,7 @@
 #include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
 #include "window/stop_signals.h"
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 #include "window/window_setup.h"
 #include "window/x_errors.h"
 
@@ -43,7 +43,7 @@ int runInWindow(const WindowOptions& options) {
     SDL_Quit();
     return 1;
   }
-  WindowConsole console([&wake] { return wake.send(); });
+  ThreadedConsole console([&wake] { return wake.send(); });
   handleXErrors();
   watchStopSignals(console);
 

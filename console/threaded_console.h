@@ -1,6 +1,6 @@
 #pragma once
 // The console as the calendar sees it, and the hand-over between the calendar
-// thread and the main thread, which owns the window.
+// thread and a front end's main thread, which owns the window or terminal.
 //
 // The calendar thread calls the Console functions. The main thread feeds keys
 // and stop requests in and takes out what it has to do: draw a newly published
@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/message_box_request.h"
 #include "screen/type_ahead_buffer.h"
-#include "window/message_box_request.h"
 
 // What the main thread has to do after a wake-up, in this order.
 struct ConsoleWork {
@@ -28,12 +28,12 @@ struct ConsoleWork {
   std::optional<MessageBoxRequest> messageBox;
 };
 
-class WindowConsole final : public Console {
+class ThreadedConsole final : public Console {
  public:
   // `wakeMainThread` is called on the calendar thread, with the console's lock
   // held, whenever the main thread has new work; it returns false when the
   // wake-up could not be sent.
-  explicit WindowConsole(std::function<bool()> wakeMainThread);
+  explicit ThreadedConsole(std::function<bool()> wakeMainThread);
 
   // Console, for the calendar thread.
   Key takeKey() override;

@@ -1,4 +1,4 @@
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +42,18 @@ milliseconds timeUntilReleased(Wait wait, Release release) {
   return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
-TEST(WindowConsole, AKeyOrAStopEndsAWaitForInputAtOnce) {
-  WindowConsole keyed([] { return true; });
+TEST(ThreadedConsole, AKeyOrAStopEndsAWaitForInputAtOnce) {
+  ThreadedConsole keyed([] { return true; });
   timeUntilReleased([&] { keyed.waitForInput(10); }, [&] { keyed.enterKey(oneCodeKey('5')); });
   EXPECT_EQ(keyed.takeKey(), oneCodeKey('5'));
 
-  WindowConsole stopped([] { return true; });
+  ThreadedConsole stopped([] { return true; });
   timeUntilReleased([&] { stopped.waitForInput(100); }, [&] { stopped.requestStop(); });
   EXPECT_TRUE(stopped.stopRequested());
 }
 
-TEST(WindowConsole, AStopEndsASleepAndABoxButAKeyDoesNot) {
-  WindowConsole console([] { return true; });
+TEST(ThreadedConsole, AStopEndsASleepAndABoxButAKeyDoesNot) {
+  ThreadedConsole console([] { return true; });
   const milliseconds keyed =
       timeUntilReleased([&] { console.sleepMilliseconds(300); }, [&] { console.enterKey(oneCodeKey('x')); });
   EXPECT_GE(keyed, milliseconds(300)) << "a key cut the pause short";
@@ -64,15 +64,15 @@ TEST(WindowConsole, AStopEndsASleepAndABoxButAKeyDoesNot) {
       timeUntilReleased([&] { console.sleepMilliseconds(20'000); }, [&] { console.requestStop(); });
   EXPECT_LT(stopped, milliseconds(20'000));
 
-  WindowConsole boxed([] { return true; });
+  ThreadedConsole boxed([] { return true; });
   MessageBoxAnswer answer = MessageBoxAnswer::Yes;
   timeUntilReleased([&] { answer = boxed.showMessageBox("Unhandled Error #9", "Continue?", MessageBoxButtons::YesNo); },
                     [&] { boxed.requestStop(); });
   EXPECT_EQ(answer, MessageBoxAnswer::No);
 }
 
-TEST(WindowConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
-  WindowConsole console([] { return true; });
+TEST(ThreadedConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
+  ThreadedConsole console([] { return true; });
   MessageBoxAnswer answer = MessageBoxAnswer::No;
   TextScreen screen;
   bool cursor = false;
@@ -92,9 +92,9 @@ TEST(WindowConsole, TheBoxRequestArrivesWholeAndItsAnswerComesBack) {
 
 // One wake-up until the main thread takes the work; a wake-up that could not
 // be sent is tried again with the next change instead of being counted as sent.
-TEST(WindowConsole, WakesOnceUntilTheWorkIsTakenAndRetriesAFailedWake) {
+TEST(ThreadedConsole, WakesOnceUntilTheWorkIsTakenAndRetriesAFailedWake) {
   CountedWakes wakes;
-  WindowConsole console([&wakes] { return wakes(); });
+  ThreadedConsole console([&wakes] { return wakes(); });
   TextScreen screen;
   bool cursor = false;
   console.publishScreen(screen);

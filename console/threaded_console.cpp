@@ -1,28 +1,28 @@
-#include "window/window_console.h"
+#include "console/threaded_console.h"
 
 #include <chrono>
 #include <utility>
 
-WindowConsole::WindowConsole(std::function<bool()> wakeMainThread) : wakeMainThread_(std::move(wakeMainThread)) {}
+ThreadedConsole::ThreadedConsole(std::function<bool()> wakeMainThread) : wakeMainThread_(std::move(wakeMainThread)) {}
 
-Key WindowConsole::takeKey() {
+Key ThreadedConsole::takeKey() {
   const std::lock_guard lock(mutex_);
   return typeAhead_.take();
 }
 
-bool WindowConsole::stopRequested() {
+bool ThreadedConsole::stopRequested() {
   const std::lock_guard lock(mutex_);
   return stop_;
 }
 
-void WindowConsole::publishScreen(const TextScreen& screen) {
+void ThreadedConsole::publishScreen(const TextScreen& screen) {
   const std::lock_guard lock(mutex_);
   screen_ = screen;
   displayChanged_ = true;
   wakeMainThread();
 }
 
-void WindowConsole::showTextCursor(bool shown) {
+void ThreadedConsole::showTextCursor(bool shown) {
   const std::lock_guard lock(mutex_);
   if (shown == cursorShown_) return;
   cursorShown_ = shown;
@@ -30,9 +30,9 @@ void WindowConsole::showTextCursor(bool shown) {
   wakeMainThread();
 }
 
-// Only the thread that made the window may show a box on it: hand the request
+// Only the front end's main thread may show a box: hand the request
 // to the main thread and wait for the button it reports, or for a stop.
-MessageBoxAnswer WindowConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
+MessageBoxAnswer ThreadedConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
   const MessageBoxAnswer refusal = buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::No;
   std::unique_lock lock(mutex_);
   if (stop_) return refusal;  // the calendar stops next: no box for a moment
@@ -45,27 +45,27 @@ MessageBoxAnswer WindowConsole::showMessageBox(const char* title, const char* te
   return *std::exchange(messageBoxAnswer_, std::nullopt);
 }
 
-void WindowConsole::waitForInput(int) {
+void ThreadedConsole::waitForInput(int) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return typeAhead_.count > 0 || stop_; });
 }
 
-void WindowConsole::sleepMilliseconds(int milliseconds) {
+void ThreadedConsole::sleepMilliseconds(int milliseconds) {
   std::unique_lock lock(mutex_);
   changed_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stop_; });
 }
 
-// The main thread closes the window and ends the process; this thread only
+// The main thread closes the window or terminal and ends the process; this thread only
 // waits for that. Nothing here is ever destroyed, so the wait cannot hold up
 // the exit.
-void WindowConsole::exitProcess(int status) {
+void ThreadedConsole::exitProcess(int status) {
   std::unique_lock lock(mutex_);
   if (!exitStatus_) exitStatus_ = status;
   wakeMainThread();
   for (;;) changed_.wait(lock);
 }
 
-void WindowConsole::enterKey(Key key) {
+void ThreadedConsole::enterKey(Key key) {
   {
     const std::lock_guard lock(mutex_);
     if (!typeAhead_.push(key)) return;  // a dropped key wakes nobody
@@ -73,7 +73,7 @@ void WindowConsole::enterKey(Key key) {
   changed_.notify_all();
 }
 
-void WindowConsole::requestStop() {
+void ThreadedConsole::requestStop() {
   {
     const std::lock_guard lock(mutex_);
     stop_ = true;
@@ -81,7 +81,7 @@ void WindowConsole::requestStop() {
   changed_.notify_all();
 }
 
-ConsoleWork WindowConsole::takeWork(TextScreen& screen, bool& cursorShown) {
+ConsoleWork ThreadedConsole::takeWork(TextScreen& screen, bool& cursorShown) {
   const std::lock_guard lock(mutex_);
   wakePending_ = false;
   ConsoleWork work;
@@ -96,7 +96,7 @@ ConsoleWork WindowConsole::takeWork(TextScreen& screen, bool& cursorShown) {
   return work;
 }
 
-void WindowConsole::answerMessageBox(MessageBoxAnswer answer) {
+void ThreadedConsole::answerMessageBox(MessageBoxAnswer answer) {
   {
     const std::lock_guard lock(mutex_);
     messageBoxAnswer_ = answer;
@@ -105,7 +105,7 @@ void WindowConsole::answerMessageBox(MessageBoxAnswer answer) {
 }
 
 // One wake-up at a time: the main thread takes all pending work at once.
-void WindowConsole::wakeMainThread() {
+void ThreadedConsole::wakeMainThread() {
   if (wakePending_) return;
   wakePending_ = true;
   // A wake-up that could not be sent must not leave the flag set, or the main
