@@ -20,15 +20,14 @@ def clipboard_text_of(rows):
 
 class ClipboardTest(WindowTest):
     def read_clipboard(self):
-        """The clipboard's text; fails rather than waits when its owner does
-        not answer."""
+        """The clipboard's text, None while nobody owns it; fails rather than
+        waits when its owner does not answer."""
         try:
             result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.x.env,
                                     capture_output=True, timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
             raise AssertionError("the clipboard's owner did not answer")
-        self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
-        return result.stdout.decode()
+        return result.stdout.decode() if result.returncode == 0 else None
 
     def own_clipboard(self, text):
         """Puts this text on the clipboard through an xclip that serves it
