@@ -4,8 +4,7 @@
 
 #include <utility>
 
-KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console,
-                               std::function<void(WindowCommand)> command)
+KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console, std::function<void(WindowCommand)> command)
     : windowId_(SDL_GetWindowID(window)), console_(console), command_(std::move(command)) {
   reports_.start(window);
   SDL_SetEventFilter(&KeyboardEvents::filter, this);

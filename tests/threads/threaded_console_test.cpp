@@ -134,9 +134,8 @@ TEST(ThreadedConsole, APasteLongerThanTheBufferArrivesWholeAndInOrder) {
   const std::vector<Key> typed = keysOfCodes('a', 2);
   const std::vector<Key> pasted = keysOfCodes('A', 3 * TypeAheadCapacity + 4);
   for (const Key key : typed) console.enterKey(key);
-  std::future<std::vector<Key>> taken = std::async(std::launch::async, [&] {
-    return takeKeysAsTheCalendarDoes(console, typed.size() + 2 * pasted.size());
-  });
+  std::future<std::vector<Key>> taken = std::async(
+      std::launch::async, [&] { return takeKeysAsTheCalendarDoes(console, typed.size() + 2 * pasted.size()); });
   console.paste(pasted);
   console.paste(pasted);  // a second paste follows the first
   if (taken.wait_for(Hang) != std::future_status::ready) {

@@ -33,7 +33,10 @@ TEST(ClipboardTextOfScreen, GivesTheShownCharactersWithoutTrailingBlanks) {
       {"leading blanks and inner empty lines stay", {"  a", "", "    ", " b"}, "  a\n\n\n b"},
       {"trailing empty lines go", {"a", "", "", ""}, "a"},
       {"box drawing", {"\xC9\xCD\xBB", "\xBA \xBA", "\xC8\xCD\xBC"}, "╔═╗\n║ ║\n╚═╝"},
-      {"accented letters", {"\x82t\x82 \x81" "ber"}, "été über"},
+      {"accented letters",
+       {"\x82t\x82 \x81"
+        "ber"},
+       "été über"},
       {"code 0 shows as a blank, also a trailing one", {std::string("a\0b\0\0", 5)}, "a b"},
       {"low codes show their symbols", {"\x01\x0D\x0A\x09"}, "☺♪◙○"},
       {"a code showing a no-break space is no blank", {"a\xFF"}, "a\u00A0"},
@@ -72,8 +75,13 @@ TEST(KeysOfClipboardText, TypesEachCharacterAsItsCodeAndLineBreaksAsEnter) {
       {"empty lines are Enters of their own", "\r\n\r\n\n", "\r\r\r"},
       {"Tab stays Tab", "a\tb", "a\tb"},
       {"accented and box drawing", "été ╔═╗", "\x82t\x82 \xC9\xCD\xBB"},
-      {"no code: skipped", "a€b→c😀d", "ab\x1A" "cd"},
-      {"other control characters are skipped", "a\x01\x1B\x7F" "b", "ab"},
+      {"no code: skipped", "a€b→c😀d",
+       "ab\x1A"
+       "cd"},
+      {"other control characters are skipped",
+       "a\x01\x1B\x7F"
+       "b",
+       "ab"},
       {"a malformed sequence is skipped", "a\xC3(b", "a(b"},
       {"longer than the type-ahead buffer, in order", forty, forty},
       {"nothing", "", ""},
