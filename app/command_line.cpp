@@ -72,6 +72,8 @@ std::string_view helpText() {
          "  Enter          answer the question\n"
          "  Backspace      remove the last character of the answer\n"
          "  N / P / D      after a month: next, previous, a different month\n"
+         "  Ctrl+Insert, Ctrl+Shift+C  copy the screen's text to the clipboard\n"
+         "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
          "  Alt+F4, Ctrl+Break  end the program\n"
          "\n"
          "Exit status: 0 on every end, 1 when no window can be opened or the\n"

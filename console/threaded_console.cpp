@@ -7,7 +7,9 @@ ThreadedConsole::ThreadedConsole(std::function<bool()> wakeMainThread) : wakeMai
 
 Key ThreadedConsole::takeKey() {
   const std::lock_guard lock(mutex_);
-  return typeAhead_.take();
+  const Key key = typeAhead_.take();
+  movePastedKeysIn();
+  return key;
 }
 
 bool ThreadedConsole::stopRequested() {
@@ -73,10 +75,21 @@ void ThreadedConsole::enterKey(Key key) {
   changed_.notify_all();
 }
 
+void ThreadedConsole::paste(std::span<const Key> keys) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (stop_) return;
+    pasted_.insert(pasted_.end(), keys.begin(), keys.end());
+    movePastedKeysIn();
+  }
+  changed_.notify_all();
+}
+
 void ThreadedConsole::requestStop() {
   {
     const std::lock_guard lock(mutex_);
     stop_ = true;
+    pasted_.clear();
   }
   changed_.notify_all();
 }
@@ -102,6 +115,12 @@ void ThreadedConsole::answerMessageBox(MessageBoxAnswer answer) {
     messageBoxAnswer_ = answer;
   }
   changed_.notify_all();
+}
+
+// Taking a key frees one place, so the calendar thread itself moves the
+// next pasted key in: a paste never wakes the main thread.
+void ThreadedConsole::movePastedKeysIn() {
+  while (!pasted_.empty() && typeAhead_.push(pasted_.front())) pasted_.pop_front();
 }
 
 // One wake-up at a time: the main thread takes all pending work at once.

@@ -13,9 +13,11 @@
 
 #include <array>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 
 #include "console/console.h"
 #include "console/message_box_request.h"
@@ -47,6 +49,12 @@ class ThreadedConsole final : public Console {
 
   // For the main thread.
   void enterKey(Key key);  // dropped when the type-ahead buffer is full
+  // Types these keys after any that wait, at the calendar's pace: each key
+  // the calendar takes lets the next one into the type-ahead buffer, so none
+  // is dropped however long the paste. Until the last is in, the buffer stays
+  // full, and a key typed by hand meanwhile is dropped like any key pressed
+  // while 15 wait. A stop request abandons what is left.
+  void paste(std::span<const Key> keys);
   // Takes the pending work; when the display changed, copies the screen and
   // whether the cursor is shown into the arguments.
   ConsoleWork takeWork(TextScreen& screen, bool& cursorShown);
@@ -58,12 +66,14 @@ class ThreadedConsole final : public Console {
  private:
   // Called with the lock held.
   void wakeMainThread();
+  void movePastedKeysIn();
 
   std::function<bool()> wakeMainThread_;
 
   std::mutex mutex_;
   std::condition_variable changed_;  // a key, a stop request or a box's answer came
   TypeAheadBuffer typeAhead_;
+  std::deque<Key> pasted_;  // pasted keys not yet in the type-ahead buffer
   bool stop_ = false;
   TextScreen screen_;
   bool cursorShown_ = false;

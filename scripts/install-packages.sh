@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
 #   install-packages.sh run    what building and running the program needs
-#   install-packages.sh test   that, plus what every test, benchmark and fuzzer needs
+#   install-packages.sh package  that, plus what building the Debian package needs
+#   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev)
+package_packages=(dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
-               xterm ncal time python3 openbox)
+               xterm ncal time python3 openbox xclip lintian)
 
 packages=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi
+case "${1:-run}" in
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (installing missing packages first):
 # the headless unit tests, the end-to-end tests of the real window under Xvfb,
-# the sanitizer builds and a short run of each fuzzer. Every build here treats
-# compiler warnings as errors (the presets test, asan, tsan and fuzz).
+# the Debian package with lintian, the sanitizer builds and a short run of each
+# fuzzer. The preset builds here treat compiler warnings as errors (test, asan,
+# tsan and fuzz); the package is built as Debian builds packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -11,6 +12,8 @@ jobs=$(nproc)
 cmake --preset test
 cmake --build --preset test -j"$jobs"
 ctest --preset test -j"$jobs"
+
+bash tests/package/test_package.sh
 
 bash scripts/sanitize.sh
 bash scripts/fuzz.sh

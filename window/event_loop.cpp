@@ -15,7 +15,7 @@ constexpr Uint64 BlinkMilliseconds = 500;
 }  // namespace
 
 EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake)
-    : window_(window), painter_(painter), console_(console), wake_(wake), box_(window) {}
+    : window_(window), painter_(painter), console_(console), wake_(wake), box_(window), clipboard_(console) {}
 
 void EventLoop::show() {
   painter_.paintBlankScreen();
@@ -28,6 +28,8 @@ void EventLoop::run() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (wake_.takeWake()) takeConsoleWork();
+    // Reading the clipboard pumps events into SDL's queue: take them before sleeping.
+    if (clipboard_.serve(screen_)) continue;
     blinkIfDue();
     int timeout = -1;
     if (cursorShown_) {
@@ -37,6 +39,8 @@ void EventLoop::run() {
     wake_.wait(timeout);
   }
 }
+
+void EventLoop::command(WindowCommand command) { clipboard_.request(command); }
 
 void EventLoop::handle(const SDL_Event& event) {
   if (wake_.isWakeEvent(event)) {

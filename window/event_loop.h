@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include "screen/text_screen.h"
+#include "window/clipboard_commands.h"
+#include "window/key_translation.h"
 #include "window/main_thread_wake.h"
 #include "window/report_box.h"
 #include "window/screen_painter.h"
@@ -23,6 +25,8 @@ class EventLoop {
   void show();
   // Serves the window until the calendar ends the process.
   [[noreturn]] void run();
+  // A key combination that the window answers itself, from KeyboardEvents.
+  void command(WindowCommand command);
 
  private:
   void handle(const SDL_Event& event);
@@ -37,6 +41,7 @@ class EventLoop {
   ThreadedConsole& console_;
   MainThreadWake& wake_;
   ReportBox box_;
+  ClipboardCommands clipboard_;
   bool stopRequested_ = false;  // after a stop request no further box is shown
 
   TextScreen screen_;         // the screen as last taken from the calendar

@@ -47,8 +47,8 @@ int runInWindow(const WindowOptions& options) {
   handleXErrors();
   watchStopSignals(console);
 
-  const KeyboardEvents keyboard(window, console);
   EventLoop loop(window, painter, console, wake);
+  const KeyboardEvents keyboard(window, console, [&loop](WindowCommand command) { loop.command(command); });
   loop.show();  // the window is up before the calendar starts
   std::thread calendar([&console] { runCalendar(console); });
   calendar.detach();

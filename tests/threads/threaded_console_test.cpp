@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,73 @@ TEST(ThreadedConsole, WakesOnceUntilTheWorkIsTakenAndRetriesAFailedWake) {
   wakes.failing = false;
   console.showTextCursor(false);
   EXPECT_EQ(wakes.sent, 3) << "a failed wake-up left the main thread deaf";
+}
+
+std::vector<Key> keysOfCodes(int first, int count) {
+  std::vector<Key> keys;
+  for (int code = first; code < first + count; ++code) keys.push_back(oneCodeKey(static_cast<unsigned char>(code)));
+  return keys;
+}
+
+// The calendar thread takes keys as its questions do: waits, then takes one.
+std::vector<Key> takeKeysAsTheCalendarDoes(ThreadedConsole& console, std::size_t wanted) {
+  std::vector<Key> taken;
+  while (taken.size() < wanted && !console.stopRequested()) {
+    console.waitForInput(10);
+    const Key key = console.takeKey();
+    if (key.kind != KeyKind::None) taken.push_back(key);
+  }
+  return taken;
+}
+
+TEST(ThreadedConsole, APasteLongerThanTheBufferArrivesWholeAndInOrder) {
+  CountedWakes wakes;
+  ThreadedConsole console([&wakes] { return wakes(); });
+  const std::vector<Key> typed = keysOfCodes('a', 2);
+  const std::vector<Key> pasted = keysOfCodes('A', 3 * TypeAheadCapacity + 4);
+  for (const Key key : typed) console.enterKey(key);
+  std::future<std::vector<Key>> taken = std::async(
+      std::launch::async, [&] { return takeKeysAsTheCalendarDoes(console, typed.size() + 2 * pasted.size()); });
+  console.paste(pasted);
+  console.paste(pasted);  // a second paste follows the first
+  if (taken.wait_for(Hang) != std::future_status::ready) {
+    console.requestStop();  // lets the taking thread end
+    FAIL() << "the calendar did not get every pasted key";
+  }
+  std::vector<Key> expected = typed;
+  expected.insert(expected.end(), pasted.begin(), pasted.end());
+  expected.insert(expected.end(), pasted.begin(), pasted.end());
+  EXPECT_EQ(taken.get(), expected);
+  EXPECT_EQ(console.takeKey().kind, KeyKind::None);
+  EXPECT_EQ(wakes.sent, 0) << "a paste woke the main thread";
+}
+
+TEST(ThreadedConsole, KeysTypedByHandDuringAPasteAreDroppedUntilItIsIn) {
+  ThreadedConsole console([] { return true; });
+  const std::vector<Key> pasted = keysOfCodes('A', TypeAheadCapacity + 5);
+  console.paste(pasted);
+  console.enterKey(oneCodeKey('x'));  // the buffer is full of the paste
+  // Five keys taken let the last five pasted in; the sixth frees a place.
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(console.takeKey(), pasted[i]);
+  console.enterKey(oneCodeKey('y'));
+  std::vector<Key> rest;
+  for (Key key = console.takeKey(); key.kind != KeyKind::None; key = console.takeKey()) rest.push_back(key);
+  std::vector<Key> expected(pasted.begin() + 6, pasted.end());
+  expected.push_back(oneCodeKey('y'));
+  EXPECT_EQ(rest, expected);
+}
+
+TEST(ThreadedConsole, AStopAbandonsTheRestOfAPaste) {
+  ThreadedConsole console([] { return true; });
+  const std::vector<Key> pasted = keysOfCodes('A', 40);
+  console.paste(pasted);
+  console.requestStop();
+  int taken = 0;
+  while (console.takeKey().kind != KeyKind::None) ++taken;
+  EXPECT_EQ(taken, TypeAheadCapacity) << "only what was in the buffer already is left";
+
+  console.paste(pasted);
+  EXPECT_EQ(console.takeKey().kind, KeyKind::None) << "a paste after the stop typed keys";
 }
 
 }  // namespace

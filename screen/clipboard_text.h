@@ -1,0 +1,21 @@
+#pragma once
+// The text screen as clipboard text, and clipboard text as typed keys. The
+// clipboard holds UTF-8; the screen and the keys hold code page 437 codes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/key.h"
+#include "screen/text_screen.h"
+
+// The 25 rows as lines of UTF-8 joined by line feeds, each code as the
+// character the font draws for it. Blanks at the end of a line and empty
+// lines at the end of the screen are left out, as a user pasting the text
+// elsewhere expects; no line feed follows the last line.
+std::string clipboardTextOfScreen(const TextScreen& screen);
+
+// The keys that type this UTF-8 text: each character as its code, a line
+// break (CR LF, a lone CR or a lone LF) as Enter, a Tab as Tab. Characters
+// that have no code, and other control characters, type nothing.
+std::vector<Key> keysOfClipboardText(std::string_view utf8);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: lintian finds no error or warning
+# (but the one that only a package for Debian's own archive can avoid), it
+# holds every file a desktop expects, its dependencies come from the binary,
+# and the program in it runs. Also checks that the committed icons and the
+# font's notice in the copyright file are what their sources make.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+deb=$(bash scripts/package.sh | tail -n 1)
+echo "checking $deb"
+[[ $(basename "$deb") =~ ^perpetual-calendar_[0-9.]+-[0-9]+_$(dpkg --print-architecture)\.deb$ ]] \
+  || fail "package file name $(basename "$deb")"
+
+# Debian's archive wants a first upload to close the bug that asked for it;
+# this package is not uploaded there.
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" \
+  || fail "lintian reports problems"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+expected=(
+  ./usr/bin/perpetual-calendar
+  ./usr/share/applications/perpetual-calendar.desktop
+  ./usr/share/man/man1/perpetual-calendar.1.gz
+  ./usr/share/doc/perpetual-calendar/copyright
+  ./usr/share/doc/perpetual-calendar/changelog.Debian.gz
+  ./usr/share/icons/hicolor/scalable/apps/perpetual-calendar.svg
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/perpetual-calendar.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libx11-6 libc6; do
+  [[ $depends == *"$library "* || $depends == *"$library" || $depends == *"$library,"* ]] \
+    || fail "Depends lacks $library: $depends"
+done
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+version=$("$unpacked/usr/bin/perpetual-calendar" --version)
+[[ $version == "perpetual-calendar $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ]] \
+  || fail "the packaged program says '$version'"
+grep -qx 'Icon=perpetual-calendar' "$unpacked/usr/share/applications/perpetual-calendar.desktop" \
+  || fail "the desktop entry names no icon of the package"
+zcat "$unpacked/usr/share/man/man1/perpetual-calendar.1.gz" | grep -q 'Ctrl+Shift+V' \
+  || fail "the manual page does not name the paste keys"
+
+# The font's notice, as make_font.py writes it into the generated source,
+# stands word for word in the copyright file.
+python3 - "$unpacked/usr/share/doc/perpetual-calendar/copyright" <<'PYTHON' || fail "the copyright file lacks the font's notice"
+import importlib.util, sys
+spec = importlib.util.spec_from_file_location("make_font", "window/tools/make_font.py")
+make_font = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(make_font)
+notice = "\n".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines())
+sys.exit(0 if notice in open(sys.argv[1]).read() else 1)
+PYTHON
+
+icons=$(mktemp -d)
+PYTHONDONTWRITEBYTECODE=1 python3 packaging/icons/make_icons.py "$icons"
+for drawn in "$icons"/*; do
+  cmp -s "$drawn" "packaging/icons/$(basename "$drawn")" \
+    || fail "packaging/icons/$(basename "$drawn") is not what make_icons.py draws"
+done
+rm -rf "$icons"
+
+if ((failures > 0)); then
+  echo "package: $failures checks failed" >&2
+  exit 1
+fi
+echo "package: every check passed"
