@@ -4,10 +4,10 @@
 #   install-packages.sh test   that, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev)
+run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
-               xterm ncal time python3 openbox)
+               xterm ncal time python3 openbox tmux)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi

@@ -441,7 +441,8 @@ class NoWindow(WindowTest):
                 self.assertEqual(run.stdout, b"")
                 # One line of the program's own, and no library's noise.
                 self.assertEqual(run.stderr, b"perpetual-calendar: no display found: "
-                                             b"run it in a graphical session, or set DISPLAY\n")
+                                             b"run it in a graphical session, set DISPLAY, "
+                                             b"or run it in this terminal with --terminal\n")
                 self.assertEqual(self.x.top_level_windows(), {})
 
     def test_the_first_video_driver_that_shows_a_window_is_used(self):
