@@ -6,9 +6,10 @@ same text whatever shows it. Keys go in as a terminal sends them (send-keys);
 the pane is read back whole, with the cursor and the alternate screen.
 """
 
+import subprocess
 import unittest
 
-from calendar_terminal import CalendarTerminal
+from calendar_terminal import PROGRAM, WAIT_SECONDS, CalendarTerminal
 from expected_screens import (CLOSING_PROMPT, HEADER, NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION,
                               first_month, gregorian_month, print_area, questions, report_box, report_text,
                               with_box)
@@ -185,6 +186,15 @@ class TerminalSize(TerminalTest):
         terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
         terminal.keys("C-c")
         self.assertEndsWithStatus0(terminal)
+
+
+class NoTerminal(unittest.TestCase):
+    def test_without_a_terminal_the_program_ends_with_status_1_saying_why(self):
+        run = subprocess.run([PROGRAM, "--terminal"], stdin=subprocess.DEVNULL, capture_output=True,
+                             timeout=WAIT_SECONDS)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stdout, b"")
+        self.assertEqual(run.stderr, b"perpetual-calendar: --terminal needs a terminal on its input and output\n")
 
 
 if __name__ == "__main__":
