@@ -226,7 +226,7 @@ class CalendarTerminal:
         try:
             with open(f"/proc/{self.pid}/stat") as stat:
                 fields = stat.read().rsplit(")", 1)[1].split()
-        except FileNotFoundError:
+        except OSError:  # reaped meanwhile
             return "", ""
         if fields[0] != "Z":
             return "", ""
