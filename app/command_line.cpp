@@ -32,6 +32,8 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
       line.options.showVersion = true;
     } else if (argument == "--fullscreen") {
       line.options.fullscreen = true;
+    } else if (argument == "--terminal") {
+      line.options.terminal = true;
     } else if (argument == "--scale") {
       if (i + 1 == arguments.size()) {
         line.error = "--scale needs a value";
@@ -56,7 +58,9 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   return line;
 }
 
-std::string_view usageText() { return "usage: perpetual-calendar [--scale N] [--fullscreen] [--help] [--version]\n"; }
+std::string_view usageText() {
+  return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal] [--help] [--version]\n";
+}
 
 std::string_view helpText() {
   return "usage: perpetual-calendar [OPTION]...\n"
@@ -65,6 +69,7 @@ std::string_view helpText() {
          "Options:\n"
          "  --scale N      open the window N times 640x400 (N from 1 to 8)\n"
          "  --fullscreen   open the window fullscreen\n"
+         "  --terminal     run in this terminal instead of a window (80x25 or larger)\n"
          "  --help         show this help and exit\n"
          "  --version      show the name and version and exit\n"
          "\n"
@@ -75,6 +80,7 @@ std::string_view helpText() {
          "  Ctrl+Insert, Ctrl+Shift+C  copy the screen's text to the clipboard\n"
          "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
          "  Alt+F4, Ctrl+Break  end the program\n"
+         "  Ctrl+C         in the terminal: end the program\n"
          "\n"
          "Exit status: 0 on every end, 1 when no window can be opened or the\n"
          "display reports an error, 2 for a bad option.\n";

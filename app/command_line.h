@@ -9,6 +9,7 @@
 struct ProgramOptions {
   int scale = 1;  // the window's size as a whole multiple of 640x400
   bool fullscreen = false;
+  bool terminal = false;  // run in the terminal instead of a window
   bool showHelp = false;
   bool showVersion = false;
 };

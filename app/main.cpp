@@ -1,10 +1,12 @@
-// The program: reads its options, then runs the calendar in a window.
+// The program: reads its options, then runs the calendar in a window or in
+// the terminal.
 
 #include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "app/command_line.h"
+#include "terminal/terminal_program.h"
 #include "window/window_program.h"
 
 namespace {
@@ -29,5 +31,6 @@ int main(int argc, char** argv) {
     print(versionText(), stdout);
     return 0;
   }
+  if (line.options.terminal) return runInTerminal();
   return runInWindow(WindowOptions{line.options.scale, line.options.fullscreen});
 }

@@ -4,15 +4,13 @@
 
 #include "screen/code_page_437.h"
 
-namespace {
-
-// The code showing this character, or -1. Code 0 shows no character, so
-// nothing types it.
 int codeOfCharacter(char32_t character) {
   const auto found = std::find(CodePage437Characters.begin() + 1, CodePage437Characters.end(), character);
   if (found == CodePage437Characters.end()) return -1;
   return static_cast<int>(found - CodePage437Characters.begin());
 }
+
+namespace {
 
 // The length of the sequence that this lead byte opens, 0 when it opens none.
 int sequenceLength(unsigned char lead) {

@@ -13,6 +13,10 @@
 // is a malformed sequence. Needs no memory of its own.
 std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> codes);
 
+// The code page 437 code of one character, or -1 when it has none. Code 0
+// shows no character, so nothing types it.
+int codeOfCharacter(char32_t character);
+
 // The UTF-8 form of one character, kept in place so that drawing a screen
 // as text needs no memory of its own.
 struct Utf8Character {

@@ -5,11 +5,11 @@
 #   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev)
+run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev)
 package_packages=(dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
-               xterm ncal time python3 openbox xclip lintian)
+               xterm ncal time python3 openbox xclip lintian tmux)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
-exec build/release/perpetual-calendar
+exec build/release/perpetual-calendar "$@"

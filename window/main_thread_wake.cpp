@@ -3,17 +3,12 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <cstdint>
 
 bool MainThreadWake::open(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    eventFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (eventFd_ < 0) return false;
+    if (!eventFd_.open()) return false;
     display_ = info.info.x11.display;
     return true;
   }
@@ -22,10 +17,7 @@ bool MainThreadWake::open(SDL_Window* window) {
 }
 
 bool MainThreadWake::send() {
-  if (display_ != nullptr) {
-    const std::uint64_t one = 1;
-    return write(eventFd_, &one, sizeof one) == static_cast<ssize_t>(sizeof one);
-  }
+  if (display_ != nullptr) return eventFd_.send();
   SDL_Event wake{};
   wake.type = eventType_;
   return SDL_PushEvent(&wake) == 1;
@@ -41,12 +33,11 @@ void MainThreadWake::wait(int timeoutMilliseconds) {
   // reply; those are not on the socket any more. XPending also sends what
   // was drawn.
   if (XPending(display) > 0) return;
-  pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {eventFd_, POLLIN, 0}};
+  pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {eventFd_.fd(), POLLIN, 0}};
   poll(watched, 2, timeoutMilliseconds);
 }
 
 bool MainThreadWake::takeWake() {
   if (display_ == nullptr) return false;
-  std::uint64_t count = 0;
-  return read(eventFd_, &count, sizeof count) == static_cast<ssize_t>(sizeof count);
+  return eventFd_.take();
 }

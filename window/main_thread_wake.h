@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include "posix/event_fd.h"
+
 class MainThreadWake {
  public:
   // False when no wake-up can be set up for this window.
@@ -31,6 +33,6 @@ class MainThreadWake {
 
  private:
   void* display_ = nullptr;  // the X connection, when on X11
-  int eventFd_ = -1;
+  EventFd eventFd_;
   Uint32 eventType_ = 0;  // the fallback's wake-up event
 };

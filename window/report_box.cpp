@@ -4,6 +4,7 @@
 
 #include "window/font_8x16.h"
 #include "window/key_translation.h"
+#include "window/report_keys.h"
 #include "window/screen_painter.h"
 
 namespace {
@@ -106,7 +107,7 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (requestsStop(event.key.keysym)) return {std::nullopt, true};
-      return apply(dialog_.keyPressed(event.key.keysym, event.key.repeat != 0));
+      return apply(dialog_.keyPressed(reportKeyOf(event.key.keysym), event.key.repeat != 0));
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       return apply(dialog_.mousePressed(event.button.x / GlyphWidth, event.button.y / GlyphHeight));

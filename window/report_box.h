@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "console/message_box_request.h"
-#include "window/report_dialog.h"
+#include "console/report_dialog.h"
 
 // What an event did to the box.
 struct BoxOutcome {

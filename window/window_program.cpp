@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "console/run_calendar.h"
+#include "posix/stop_signals.h"
 #include "window/event_loop.h"
 #include "window/keyboard_events.h"
 #include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
-#include "window/stop_signals.h"
 #include "console/threaded_console.h"
 #include "window/window_setup.h"
 #include "window/x_errors.h"
@@ -33,7 +33,10 @@ int runInWindow(const WindowOptions& options) {
 
   SDL_Window* window = openWindow();
   if (window == nullptr) {
-    std::fputs("perpetual-calendar: no display found: run it in a graphical session, or set DISPLAY\n", stderr);
+    std::fputs(
+        "perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "
+        "or run it in this terminal with --terminal\n",
+        stderr);
     return 1;
   }
   ScreenPainter painter(window);

@@ -14,15 +14,17 @@ TEST(CommandLine, NoOptionsOpensTheWindowAtItsStartingSize) {
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.options.scale, 1);
   EXPECT_FALSE(line.options.fullscreen);
+  EXPECT_FALSE(line.options.terminal);
   EXPECT_FALSE(line.options.showHelp);
   EXPECT_FALSE(line.options.showVersion);
 }
 
 TEST(CommandLine, ReadsEachOption) {
-  const CommandLine line = parse({"--scale", "3", "--fullscreen", "--help", "--version"});
+  const CommandLine line = parse({"--scale", "3", "--fullscreen", "--terminal", "--help", "--version"});
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.options.scale, 3);
   EXPECT_TRUE(line.options.fullscreen);
+  EXPECT_TRUE(line.options.terminal);
   EXPECT_TRUE(line.options.showHelp);
   EXPECT_TRUE(line.options.showVersion);
   EXPECT_EQ(parse({"--scale=8"}).options.scale, 8);
@@ -36,6 +38,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
   };
   const Case cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--terminal=yes"}, "unknown option '--terminal=yes'"},
       {{"2024"}, "unknown option '2024'"},
       {{"--scale"}, "--scale needs a value"},
       {{"--scale", "0"}, "--scale needs a whole number from 1 to 8, not '0'"},
@@ -55,7 +58,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionItsName) {
-  for (const char* option : {"--scale N", "--fullscreen", "--help", "--version"}) {
+  for (const char* option : {"--scale N", "--fullscreen", "--terminal", "--help", "--version"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V"}) {

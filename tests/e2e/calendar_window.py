@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import time
 
+from expected_screens import pad
 from screen_decoder import Font, decode, decode_cells
 from x_server import XServer
 
@@ -24,13 +25,6 @@ POLL_SECONDS = 0.05
 # over this long and several captures is taken as hidden.
 CURSOR_HIDDEN_SECONDS = 0.8
 ANY_CURSOR = "any"
-
-
-def pad(rows):
-    """25 rows of exactly 80 characters."""
-    rows = list(rows) + [""] * (25 - len(rows))
-    assert len(rows) == 25 and all(len(row) <= 80 for row in rows), rows
-    return [row.ljust(80) for row in rows]
 
 
 class CalendarWindow:

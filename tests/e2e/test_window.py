@@ -11,8 +11,8 @@ import time
 import unittest
 
 from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS
-from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION,
-                              gregorian_month, print_area, questions)
+from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION,
+                              first_month, gregorian_month, print_area, questions, report_text)
 from key_storm import storm, typed_length, wait_until_settled
 from window_manager import WindowManager
 from x_server import XServer
@@ -21,12 +21,6 @@ from x_server import XServer
 def answer(text):
     """The keys that type this answer, letters and digits only, and Enter."""
     return list(text) + ["Return"]
-
-
-def first_month(year, month, typed=""):
-    """The screen rows after the first request, with `typed` typed at the
-    navigation question."""
-    return questions(str(year), str(month), "g") + gregorian_month(year, month) + [NAVIGATION_QUESTION + typed]
 
 
 class WindowTest(unittest.TestCase):
@@ -221,13 +215,9 @@ class KeyboardLayouts(WindowTest):
                 self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
-REPORT = "Unhandled Error #9"
+REPORT = REPORT_TITLE
 YES_FOCUSED = [("Yes", True), ("No", False)]
 MONTH_13 = [*answer("2024"), *answer("13"), *answer("g")]
-
-
-def report_text(statement):
-    return [f"Line: {statement} (in main module)", "Subscript out of range", "Continue?"]
 
 
 def session_processes(session):
@@ -441,7 +431,8 @@ class NoWindow(WindowTest):
                 self.assertEqual(run.stdout, b"")
                 # One line of the program's own, and no library's noise.
                 self.assertEqual(run.stderr, b"perpetual-calendar: no display found: "
-                                             b"run it in a graphical session, or set DISPLAY\n")
+                                             b"run it in a graphical session, set DISPLAY, "
+                                             b"or run it in this terminal with --terminal\n")
                 self.assertEqual(self.x.top_level_windows(), {})
 
     def test_the_first_video_driver_that_shows_a_window_is_used(self):

@@ -1,13 +1,11 @@
-#include "window/stop_signals.h"
+#include "posix/stop_signals.h"
 
 #include <pthread.h>
 #include <signal.h>
 
 #include <thread>
 
-namespace {
-
-sigset_t stopSignals() {
+sigset_t stopSignalSet() {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
@@ -16,10 +14,8 @@ sigset_t stopSignals() {
   return signals;
 }
 
-}  // namespace
-
 void blockStopSignals() {
-  const sigset_t signals = stopSignals();
+  const sigset_t signals = stopSignalSet();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
@@ -28,7 +24,7 @@ void blockStopSignals() {
 // it sleeps without waking in between.
 void watchStopSignals(ThreadedConsole& console) {
   std::thread([&console] {
-    const sigset_t signals = stopSignals();
+    const sigset_t signals = stopSignalSet();
     for (;;) {
       int signal = 0;
       if (sigwait(&signals, &signal) == 0) console.requestStop();

@@ -1,4 +1,4 @@
-#include "window/report_dialog.h"
+#include "console/report_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -109,17 +109,10 @@ TEST(ReportLayout, AnEmptyTitleLeavesTheFrameWhole) {
 struct KeyCase {
   const char* name;
   MessageBoxButtons buttons;
-  std::vector<SDL_Keysym> keys;
+  std::vector<ReportKey> keys;
   std::optional<MessageBoxAnswer> answer;  // of the last key
   MessageBoxAnswer focused;                // afterwards
 };
-
-SDL_Keysym key(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE) {
-  SDL_Keysym pressed{};
-  pressed.sym = symbol;
-  pressed.mod = modifiers;
-  return pressed;
-}
 
 class ReportKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -141,32 +134,36 @@ constexpr auto Yes = MessageBoxAnswer::Yes;
 constexpr auto No = MessageBoxAnswer::No;
 constexpr auto Ok = MessageBoxAnswer::Ok;
 constexpr auto YesNo = MessageBoxButtons::YesNo;
+constexpr auto Enter = ReportKey::Enter;
+constexpr auto Space = ReportKey::Space;
+constexpr auto Escape = ReportKey::Escape;
+constexpr auto Tab = ReportKey::Tab;
+constexpr auto BackTab = ReportKey::BackTab;
+constexpr auto Left = ReportKey::Left;
+constexpr auto Right = ReportKey::Right;
+constexpr auto Other = ReportKey::Other;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReportKeys,
-    testing::Values(KeyCase{"EnterAnswersYesAtFirst", YesNo, {key(SDLK_RETURN)}, Yes, Yes},
-                    KeyCase{"KeypadEnter", YesNo, {key(SDLK_KP_ENTER)}, Yes, Yes},
-                    KeyCase{"Space", YesNo, {key(SDLK_SPACE)}, Yes, Yes},
-                    KeyCase{"EscapeAnswersNo", YesNo, {key(SDLK_ESCAPE)}, No, Yes},
-                    KeyCase{"Y", YesNo, {key(SDLK_y, KMOD_LSHIFT)}, Yes, Yes},
-                    KeyCase{"n", YesNo, {key(SDLK_n)}, No, Yes},
-                    KeyCase{"CtrlNIsNoAnswer", YesNo, {key(SDLK_n, KMOD_LCTRL)}, std::nullopt, Yes},
-                    KeyCase{"TabThenEnter", YesNo, {key(SDLK_TAB), key(SDLK_RETURN)}, No, No},
-                    KeyCase{"TabWrapsAround", YesNo, {key(SDLK_TAB), key(SDLK_TAB)}, std::nullopt, Yes},
-                    KeyCase{"ShiftTabGoesBack", YesNo, {key(SDLK_TAB, KMOD_LSHIFT)}, std::nullopt, No},
-                    KeyCase{"RightThenLeft", YesNo, {key(SDLK_RIGHT), key(SDLK_LEFT)}, std::nullopt, Yes},
-                    KeyCase{"LeftWrapsAround", YesNo, {key(SDLK_LEFT)}, std::nullopt, No},
-                    KeyCase{"OtherKeysDoNothing", YesNo, {key(SDLK_a), key(SDLK_F1)}, std::nullopt, Yes},
-                    KeyCase{"OkBoxEnter", MessageBoxButtons::Ok, {key(SDLK_RETURN)}, Ok, Ok},
-                    KeyCase{"OkBoxEscape", MessageBoxButtons::Ok, {key(SDLK_ESCAPE)}, Ok, Ok},
-                    KeyCase{"OkBoxHasNoYes", MessageBoxButtons::Ok, {key(SDLK_y), key(SDLK_TAB)}, std::nullopt, Ok}),
+    testing::Values(KeyCase{"EnterAnswersYesAtFirst", YesNo, {Enter}, Yes, Yes},
+                    KeyCase{"Space", YesNo, {Space}, Yes, Yes}, KeyCase{"EscapeAnswersNo", YesNo, {Escape}, No, Yes},
+                    KeyCase{"Y", YesNo, {ReportKey::Yes}, Yes, Yes}, KeyCase{"N", YesNo, {ReportKey::No}, No, Yes},
+                    KeyCase{"TabThenEnter", YesNo, {Tab, Enter}, No, No},
+                    KeyCase{"TabWrapsAround", YesNo, {Tab, Tab}, std::nullopt, Yes},
+                    KeyCase{"BackTabGoesBack", YesNo, {BackTab}, std::nullopt, No},
+                    KeyCase{"RightThenLeft", YesNo, {Right, Left}, std::nullopt, Yes},
+                    KeyCase{"LeftWrapsAround", YesNo, {Left}, std::nullopt, No},
+                    KeyCase{"OtherKeysDoNothing", YesNo, {Other, Other}, std::nullopt, Yes},
+                    KeyCase{"OkBoxEnter", MessageBoxButtons::Ok, {Enter}, Ok, Ok},
+                    KeyCase{"OkBoxEscape", MessageBoxButtons::Ok, {Escape}, Ok, Ok},
+                    KeyCase{"OkBoxHasNoYes", MessageBoxButtons::Ok, {ReportKey::Yes, Tab}, std::nullopt, Ok}),
     [](const testing::TestParamInfo<KeyCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReportKeys, AHeldKeyAnswersNothingWithItsRepeats) {
   ReportDialog dialog = started("t", "text", YesNo);
-  EXPECT_FALSE(dialog.keyPressed(key(SDLK_RETURN), true).answer);
-  EXPECT_FALSE(dialog.keyPressed(key(SDLK_ESCAPE), true).answer);
-  EXPECT_TRUE(dialog.keyPressed(key(SDLK_TAB), true).focusMoved);
+  EXPECT_FALSE(dialog.keyPressed(Enter, true).answer);
+  EXPECT_FALSE(dialog.keyPressed(Escape, true).answer);
+  EXPECT_TRUE(dialog.keyPressed(Tab, true).focusMoved);
 }
 
 TEST(ReportMouse, AButtonAnswersWhenPressedAndReleasedOverIt) {

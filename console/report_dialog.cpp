@@ -1,4 +1,4 @@
-#include "window/report_dialog.h"
+#include "console/report_dialog.h"
 
 #include <algorithm>
 #include <string_view>
@@ -108,31 +108,29 @@ void ReportDialog::start(const MessageBoxRequest& request) {
   }
 }
 
-ReportStep ReportDialog::keyPressed(const SDL_Keysym& key, bool repeated) {
-  const bool plain = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+ReportStep ReportDialog::keyPressed(ReportKey key, bool repeated) {
   const bool yesNo = buttons_ == MessageBoxButtons::YesNo;
-  switch (key.sym) {
-    case SDLK_TAB:
-      return focus(focused_ + ((key.mod & KMOD_SHIFT) != 0 ? -1 : 1));
-    case SDLK_LEFT:
-      return focus(focused_ - 1);
-    case SDLK_RIGHT:
+  switch (key) {
+    case ReportKey::Tab:
+    case ReportKey::Right:
       return focus(focused_ + 1);
+    case ReportKey::BackTab:
+    case ReportKey::Left:
+      return focus(focused_ - 1);
     default:
       break;
   }
   if (repeated) return {};
-  switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_SPACE:
+  switch (key) {
+    case ReportKey::Enter:
+    case ReportKey::Space:
       return ReportStep{focusedButton().answer};
-    case SDLK_ESCAPE:
+    case ReportKey::Escape:
       return ReportStep{refusal()};
-    case SDLK_y:
-      return yesNo && plain ? ReportStep{MessageBoxAnswer::Yes} : ReportStep{};
-    case SDLK_n:
-      return yesNo && plain ? ReportStep{MessageBoxAnswer::No} : ReportStep{};
+    case ReportKey::Yes:
+      return yesNo ? ReportStep{MessageBoxAnswer::Yes} : ReportStep{};
+    case ReportKey::No:
+      return yesNo ? ReportStep{MessageBoxAnswer::No} : ReportStep{};
     default:
       return {};
   }

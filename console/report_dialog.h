@@ -1,9 +1,7 @@
 #pragma once
-// What a report box shows and how it is answered, apart from any window: the
-// title and text laid out on a grid of 8x16 cells inside a frame, the buttons,
-// which of them has the focus, and what a key or a click does.
-
-#include <SDL.h>
+// What a report box shows and how it is answered, apart from any window or
+// terminal: the title and text laid out on a grid of cells inside a frame, the
+// buttons, which of them has the focus, and what a key or a click does.
 
 #include <array>
 #include <optional>
@@ -36,6 +34,10 @@ struct ReportLayout {
 // The answer of a box closed without a button: No, or OK for a box that has only OK.
 MessageBoxAnswer refusalOf(MessageBoxButtons buttons);
 
+// The keys a box answers to, as each front end recognises them. Yes and No
+// are Y and N without Ctrl, Alt or the like, in either case.
+enum class ReportKey { Other, Enter, Space, Escape, Tab, BackTab, Left, Right, Yes, No };
+
 // What a key press or a click did to the box.
 struct ReportStep {
   std::optional<MessageBoxAnswer> answer;
@@ -54,7 +56,7 @@ class ReportDialog {
   // Enter and Space answer the focused button, Escape refuses, Y and N answer
   // Yes and No; Tab, Shift+Tab and the Left and Right arrows move the focus.
   // A key held down answers nothing with its repeats.
-  ReportStep keyPressed(const SDL_Keysym& key, bool repeated);
+  ReportStep keyPressed(ReportKey key, bool repeated);
   // The left mouse button on the cell at this column and row: a button is
   // answered when it is both pressed and released over it.
   ReportStep mousePressed(int column, int row);

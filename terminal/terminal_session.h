@@ -1,0 +1,16 @@
+#pragma once
+// The terminal as the program takes it over and gives it back: curses on the
+// alternate screen, raw keys, a short escape delay; and the way back to the
+// shell's screen, cursor and modes, which every end of the program takes.
+
+// Takes over the terminal on standard input and output. False, with the
+// reason on stderr, when they are no terminal that curses can drive.
+bool openTerminal();
+
+// The input and output modes the program runs in, on the current curses
+// screen: raw keys with keypad decoding, no waiting for keys, a short escape
+// delay, the cursor hidden until the calendar shows it.
+void setTerminalModes();
+
+// Gives the terminal back as it was. Main thread; safe to call more than once.
+void restoreTerminal();

@@ -1,0 +1,179 @@
+#include "terminal/terminal_keys.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "terminal/key_reader.h"
+#include "terminal/terminal_session.h"
+
+namespace {
+
+using enum ReportKey;
+
+TerminalKey code(int value, ReportKey reportKey = Other) {
+  return {oneCodeKey(static_cast<unsigned char>(value)), reportKey};
+}
+TerminalKey extended(ReportKey reportKey = Other) { return {extendedKey(), reportKey}; }
+
+struct Typed {
+  std::vector<TerminalKey> keys;
+  bool stopRequested = false;
+  bool resized = false;
+};
+
+void collect(Typed& typed, const TerminalInput& input) {
+  typed.keys.insert(typed.keys.end(), input.typed().begin(), input.typed().end());
+  typed.stopRequested = typed.stopRequested || input.stopRequested;
+  typed.resized = typed.resized || input.resized;
+}
+
+std::string describe(const std::vector<TerminalKey>& keys) {
+  std::string text;
+  for (const TerminalKey& key : keys) {
+    text += key.key.kind == KeyKind::Extended ? "ext" : std::to_string(key.key.code);
+    text += "/" + std::to_string(static_cast<int>(key.reportKey)) + " ";
+  }
+  return text;
+}
+
+// What curses hands over, read by read, straight to the translator.
+TEST(TerminalKeyTranslator, TurnsEachReadIntoKeys) {
+  struct Case {
+    const char* name;
+    std::vector<TerminalRead> reads;
+    std::vector<TerminalKey> keys;
+    bool stopRequested = false;
+    bool resized = false;
+  };
+  const auto character = [](int value) { return TerminalRead{false, value}; };
+  const auto keyCode = [](int value) { return TerminalRead{true, value}; };
+  const Case cases[] = {
+      {"digits", {character('2'), character('0')}, {code('2'), code('0')}},
+      {"y and N answer a box", {character('y'), character('N')}, {code('y', Yes), code('N', No)}},
+      {"Enter", {character(13)}, {code(13, Enter)}},
+      {"keypad Enter", {keyCode(KEY_ENTER)}, {code(13, Enter)}},
+      {"Backspace as 127, 8 and key code",
+       {character(127), character(8), keyCode(KEY_BACKSPACE)},
+       {code(8), code(8), code(8)}},
+      {"Tab", {character(9)}, {code(9, Tab)}},
+      {"Space", {character(' ')}, {code(' ', Space)}},
+      {"Ctrl+A and Ctrl+Z", {character(1), character(26)}, {code(1), code(26)}},
+      {"Ctrl+C stops", {character(3)}, {}, true},
+      {"Ctrl+Space gives nothing", {character(0)}, {}},
+      {"a lone Escape once nothing follows", {character(27)}, {code(27, Escape)}},
+      {"Escape Escape", {character(27), character(27)}, {code(27, Escape), code(27, Escape)}},
+      {"Alt+x", {character(27), character('x')}, {extended()}},
+      {"Alt+Y is no Yes", {character(27), character('Y')}, {extended()}},
+      {"Alt+1 types 1", {character(27), character('1')}, {code('1')}},
+      {"Alt+Left", {character(27), keyCode(KEY_LEFT)}, {extended(Left)}},
+      {"Escape, then a resize", {character(27), keyCode(KEY_RESIZE)}, {code(27, Escape)}, false, true},
+      {"arrows",
+       {keyCode(KEY_LEFT), keyCode(KEY_RIGHT), keyCode(KEY_UP), keyCode(KEY_DOWN)},
+       {extended(Left), extended(Right), extended(), extended()}},
+      {"Shift+Tab", {keyCode(KEY_BTAB)}, {extended(BackTab)}},
+      {"Home End Insert Delete PageUp PageDown",
+       {keyCode(KEY_HOME), keyCode(KEY_END), keyCode(KEY_IC), keyCode(KEY_DC), keyCode(KEY_PPAGE), keyCode(KEY_NPAGE)},
+       {extended(), extended(), extended(), extended(), extended(), extended()}},
+      {"F1 and F12", {keyCode(KEY_F(1)), keyCode(KEY_F(12))}, {extended(), extended()}},
+      {"a key code past the named ones", {keyCode(KEY_MAX + 5)}, {extended()}},
+      {"mouse reports are no keys", {keyCode(KEY_MOUSE)}, {}},
+      {"resize", {keyCode(KEY_RESIZE)}, {}, false, true},
+      {"e acute, one half, smiley",
+       {character(0xE9), character(0xBD), character(0x263A)},
+       {code(130), code(171), code(1)}},
+      {"characters without a code", {character(0x20AC), character(0x1F600), character(0x9B)}, {}},
+  };
+  for (const Case& c : cases) {
+    TerminalKeyTranslator translator;
+    Typed typed;
+    for (const TerminalRead& read : c.reads) collect(typed, translator.translate(read));
+    collect(typed, translator.endOfInput());
+    EXPECT_EQ(typed.keys, c.keys) << c.name << ": " << describe(typed.keys);
+    EXPECT_EQ(typed.stopRequested, c.stopRequested) << c.name;
+    EXPECT_EQ(typed.resized, c.resized) << c.name;
+  }
+}
+
+// The bytes a terminal sends, read by curses from a pipe in the program's
+// modes, with an xterm's key sequences.
+class TerminalBytes : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    ASSERT_EQ(pipe(pipe_), 0);
+    input_ = fdopen(pipe_[0], "r");
+    output_ = std::fopen("/dev/null", "w");
+    ASSERT_NE(input_, nullptr);
+    ASSERT_NE(output_, nullptr);
+    screen_ = newterm("xterm-256color", output_, input_);
+    ASSERT_NE(screen_, nullptr);
+    set_term(screen_);
+    setTerminalModes();
+  }
+
+  void TearDown() override {
+    if (screen_ != nullptr) {
+      endwin();
+      delscreen(screen_);
+    }
+    if (input_ != nullptr) std::fclose(input_);
+    if (output_ != nullptr) std::fclose(output_);
+    close(pipe_[1]);
+  }
+
+  Typed typed(const std::string& bytes) {
+    EXPECT_EQ(write(pipe_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    TerminalKeyTranslator translator;
+    Typed typed;
+    readWaitingKeys(translator, [&typed](const TerminalInput& input) { collect(typed, input); });
+    return typed;
+  }
+
+  int pipe_[2] = {-1, -1};
+  FILE* input_ = nullptr;
+  FILE* output_ = nullptr;
+  SCREEN* screen_ = nullptr;
+};
+
+TEST_F(TerminalBytes, BecomeTheCalendarsKeys) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<TerminalKey> keys;
+    bool stopRequested = false;
+  };
+  const Case cases[] = {
+      {"an answer", "2024\r", {code('2'), code('0'), code('2'), code('4'), code(13, Enter)}},
+      {"Backspace and Ctrl+H", "\x7f\x08", {code(8), code(8)}},
+      {"Tab, Ctrl+A, Ctrl+Z", "\t\x01\x1a", {code(9, Tab), code(1), code(26)}},
+      {"Ctrl+C", "1\x03", {code('1')}, true},
+      {"cursor keys", "\x1bOA\x1bOB\x1bOC\x1bOD", {extended(), extended(), extended(Right), extended(Left)}},
+      {"Home, End, Insert, Delete, Page Up, Page Down",
+       "\x1bOH\x1bOF\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+       {extended(), extended(), extended(), extended(), extended(), extended()}},
+      {"F1, F5, F12", "\x1bOP\x1b[15~\x1b[24~", {extended(), extended(), extended()}},
+      {"Ctrl+Right, Shift+Up", "\x1b[1;5C\x1b[1;2A", {extended(), extended()}},
+      {"Shift+Tab", "\x1b[Z", {extended(BackTab)}},
+      {"keypad Enter", "\x1bOM", {code(13, Enter)}},
+      {"a lone Escape", "\x1b", {code(27, Escape)}},
+      {"Alt+x, then x", "\x1bxx", {extended(), code('x')}},
+      {"Alt+2",
+       "\x1b"
+       "2",
+       {code('2')}},
+      {"UTF-8: é ½ € ☺", "\xc3\xa9\xc2\xbd\xe2\x82\xac\xe2\x98\xba", {code(130), code(171), code(1)}},
+  };
+  for (const Case& c : cases) {
+    const Typed result = typed(c.bytes);
+    EXPECT_EQ(result.keys, c.keys) << c.name << ": " << describe(result.keys);
+    EXPECT_EQ(result.stopRequested, c.stopRequested) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+"""End-to-end tests of the program in a terminal (perpetual-calendar
+--terminal), each in a detached tmux pane of its own.
+
+The expected screens are those of the window's tests: the calendar writes the
+same text whatever shows it. Keys go in as a terminal sends them (send-keys);
+the pane is read back whole, with the cursor and the alternate screen.
+"""
+
+import subprocess
+import unittest
+
+from calendar_terminal import PROGRAM, WAIT_SECONDS, CalendarTerminal
+from expected_screens import (CLOSING_PROMPT, HEADER, NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION,
+                              first_month, gregorian_month, print_area, questions, report_box, report_text,
+                              with_box)
+
+NAVIGATION_CURSOR = (14, len(NAVIGATION_QUESTION) + 1)
+
+
+def answer(text):
+    """The keys that type this answer and Enter."""
+    return list(text) + ["Enter"]
+
+
+class TerminalTest(unittest.TestCase):
+    def start(self, columns=80, rows=25, shell=False):
+        """A pane running the program, or a shell; when the pane is large
+        enough for the calendar, once it asks its first question. Keys typed
+        before the program took the terminal over would meet the terminal's
+        line discipline, which makes Enter a line feed."""
+        terminal = CalendarTerminal(columns, rows, shell)
+        self.addCleanup(terminal.close)
+        if not shell and columns >= 80 and rows >= 25:
+            terminal.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), size=(columns, rows))
+        return terminal
+
+    def ask_first_month(self, terminal, year, month, size=(80, 25)):
+        terminal.keys(*answer(str(year)), *answer(str(month)), *answer("g"))
+        terminal.wait_for_screen(first_month(year, month), cursor=NAVIGATION_CURSOR, size=size)
+
+    def assertEndsWithStatus0(self, terminal):
+        self.assertEqual(terminal.wait_for_exit(), 0)
+        self.assertFalse(terminal.capture().alternate, "the terminal was left on the alternate screen")
+
+
+class TerminalDialogue(TerminalTest):
+    def test_first_month_at_the_top_left_of_80x25_and_centred_in_100x30(self):
+        for size in ((80, 25), (100, 30)):
+            with self.subTest(size=size):
+                terminal = self.start(*size)
+                self.ask_first_month(terminal, 2024, 11, size)
+                terminal.keys(*answer("q"))
+                terminal.wait_for_screen(first_month(2024, 11, "q") + [""] * 10 + [CLOSING_PROMPT], cursor=None,
+                                         size=size)
+                terminal.keys("Left")  # an extended key counts as a key here
+                self.assertEndsWithStatus0(terminal)
+
+    def test_next_and_previous_across_a_year_end(self):
+        terminal = self.start()
+        self.ask_first_month(terminal, 2024, 12)
+        transcript = first_month(2024, 12, "N") + gregorian_month(2025, 1) + [NAVIGATION_QUESTION]
+        terminal.keys(*answer("N"))
+        terminal.wait_for_screen(print_area(transcript), cursor=(24, 51))
+        transcript[-1] += "p"
+        transcript += gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
+        terminal.keys(*answer("p"))
+        terminal.wait_for_screen(print_area(transcript), cursor=(24, 51))
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+    def test_refused_key_and_backspace(self):
+        terminal = self.start()
+        terminal.keys("2", "0", "x", "2")
+        terminal.wait_for_screen(["year? 202"], cursor=(1, 10))
+        terminal.keys("BSpace")
+        terminal.wait_for_screen(["year? 20"], cursor=(1, 9))
+        terminal.keys(*answer("25"))
+        terminal.wait_for_screen(["year? 2025", "month(1-12)? "], cursor=(2, 14))
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+    def test_typed_characters_become_code_page_437_and_other_keys_add_nothing(self):
+        terminal = self.start()
+        self.ask_first_month(terminal, 2024, 11)
+        # Ctrl+A is code 1 and Escape code 27, shown as ☺ and ←. Alt+X, F1,
+        # Home and Delete are extended keys, which add nothing to an answer.
+        # é and ½ have codes; € has none.
+        terminal.keys("C-a", "M-x", "F1", "Home", "DC")
+        terminal.type_text("é€½")
+        terminal.keys("Escape")
+        terminal.wait_for_screen(first_month(2024, 11, "☺é½←"), cursor=(14, 55))
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
+MONTH_13 = [*answer("2024"), *answer("13"), *answer("g")]
+ASKED = questions("2024", "13", "g")
+
+
+class TerminalReport(TerminalTest):
+    def wait_for_report(self, terminal, statement, rows, focused="[ Yes ]"):
+        box = report_box(REPORT_TITLE, report_text(statement), ["Yes", "No"])
+        pane = terminal.wait_for_screen(with_box(rows, box), cursor=None)
+        button_row = (25 - len(box)) // 2 + len(box) - 3 + 1
+        self.assertEqual(terminal.inverted_text(pane, button_row), focused)
+
+    def test_a_report_answered_yes_goes_on_and_the_screen_comes_back_whole(self):
+        terminal = self.start()
+        terminal.keys(*MONTH_13)
+        # The title line fails: the empty row before it is written, the
+        # title is not, and the report stands over that screen.
+        self.wait_for_report(terminal, 82, ASKED + [""])
+        terminal.keys("y")
+        # Going on writes the header where the title would have stood; the
+        # grid fill then fails on the month's length.
+        self.wait_for_report(terminal, 106, ASKED + ["", HEADER])
+        terminal.keys("Enter")
+        # Not a cell of the boxes is left.
+        terminal.wait_for_screen(ASKED + ["", HEADER] + [""] * 7 + [NAVIGATION_QUESTION],
+                                 cursor=(13, len(NAVIGATION_QUESTION) + 1))
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+    def test_a_report_answered_no_ends_the_run(self):
+        terminal = self.start()
+        terminal.keys(*MONTH_13)
+        self.wait_for_report(terminal, 82, ASKED + [""])
+        terminal.keys("Enter")  # Yes, the default
+        self.wait_for_report(terminal, 106, ASKED + ["", HEADER])
+        terminal.keys("Tab")
+        self.wait_for_report(terminal, 106, ASKED + ["", HEADER], focused="[ No ]")
+        terminal.keys("Enter")
+        self.assertEndsWithStatus0(terminal)
+
+
+class TerminalStops(TerminalTest):
+    def test_ctrl_c_while_a_question_waits_gives_the_shell_back(self):
+        terminal = self.start(shell=True)
+        terminal.wait_for_pane(["$"], cursor=(1, 3), alternate=False)
+        terminal.type_text('"$CALENDAR" --terminal')
+        terminal.keys("Enter")
+        terminal.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        terminal.keys(*answer("2024"), "1")
+        terminal.wait_for_screen(["year? 2024", "month(1-12)? 1"], cursor=(2, 15))
+        terminal.keys("C-c")
+        # The shell's own screen, cursor and line modes: what is typed shows,
+        # and Enter ends the line.
+        command = '$ "$CALENDAR" --terminal'
+        terminal.wait_for_pane([command, "$"], cursor=(2, 3), alternate=False)
+        terminal.type_text("echo status $?")
+        terminal.keys("Enter")
+        terminal.wait_for_pane([command, "$ echo status $?", "status 0", "$"], cursor=(4, 3), alternate=False)
+
+    def test_signals_end_the_run_with_status_0(self):
+        for name in ("TERM", "HUP", "INT"):
+            with self.subTest(name):
+                terminal = self.start()
+                terminal.keys(*answer("2024"))
+                terminal.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+                terminal.signal(name)
+                self.assertEndsWithStatus0(terminal)
+
+    def test_ctrl_c_while_a_report_waits_ends_the_run(self):
+        terminal = self.start()
+        terminal.keys(*MONTH_13)
+        box = report_box(REPORT_TITLE, report_text(82), ["Yes", "No"])
+        terminal.wait_for_screen(with_box(ASKED + [""], box), cursor=None)
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
+class TerminalSize(TerminalTest):
+    def test_a_pane_too_small_says_so_and_the_screen_comes_when_it_is_enlarged(self):
+        terminal = self.start(60, 20)
+        terminal.wait_for_pane(["needs 80x25, this terminal is 60x20"], cursor=None)
+        # The keys still reach the calendar meanwhile.
+        terminal.keys(*answer("2024"))
+        terminal.resize(80, 25)
+        terminal.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+        terminal.resize(100, 30)
+        terminal.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14), size=(100, 30))
+        terminal.resize(80, 24)
+        terminal.wait_for_pane(["needs 80x25, this terminal is 80x24"], cursor=None)
+        terminal.resize(80, 25)
+        terminal.keys(*answer("11"), *answer("g"))
+        terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
+class NoTerminal(unittest.TestCase):
+    def test_without_a_terminal_the_program_ends_with_status_1_saying_why(self):
+        run = subprocess.run([PROGRAM, "--terminal"], stdin=subprocess.DEVNULL, capture_output=True,
+                             timeout=WAIT_SECONDS)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stdout, b"")
+        self.assertEqual(run.stderr, b"perpetual-calendar: --terminal needs a terminal on its input and output\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

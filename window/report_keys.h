@@ -1,0 +1,8 @@
+#pragma once
+// The window's key presses as the report box knows them.
+
+#include <SDL.h>
+
+#include "console/report_dialog.h"
+
+ReportKey reportKeyOf(const SDL_Keysym& key);
