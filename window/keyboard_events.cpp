@@ -2,8 +2,11 @@
 
 #include <SDL_syswm.h>
 
-KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console)
-    : windowId_(SDL_GetWindowID(window)), console_(console) {
+#include <utility>
+
+KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console,
+                               std::function<void(WindowCommand)> onCommand)
+    : windowId_(SDL_GetWindowID(window)), console_(console), onCommand_(std::move(onCommand)) {
   reports_.start(window);
   SDL_SetEventFilter(&KeyboardEvents::filter, this);
 }
@@ -38,5 +41,7 @@ bool KeyboardEvents::take(const SDL_Event& event) {
 
 void KeyboardEvents::enter(const KeyboardInput& input) {
   if (input.stopRequested) console_.requestStop();
+  // WindowCommand{} is None, a name that X11's headers take for a macro.
+  if (input.command != WindowCommand{}) onCommand_(input.command);
   for (const Key key : input.typed()) console_.enterKey(key);
 }

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "window/key_translation.h"
 #include "console/threaded_console.h"
 #include "window/x11_key_reports.h"
@@ -19,8 +21,9 @@ class KeyboardEvents {
   // Takes over SDL's event filter, the one SDL_SetEventFilter sets, for as
   // long as this object lives, and starts the X server's key reports when
   // the window is an X11 window. Keyboard events of other windows pass on
-  // into the queue.
-  KeyboardEvents(SDL_Window* window, ThreadedConsole& console);
+  // into the queue. Window commands go to `onCommand`, from inside SDL's
+  // event pump.
+  KeyboardEvents(SDL_Window* window, ThreadedConsole& console, std::function<void(WindowCommand)> onCommand);
   ~KeyboardEvents();
   KeyboardEvents(const KeyboardEvents&) = delete;
   KeyboardEvents& operator=(const KeyboardEvents&) = delete;
@@ -37,6 +40,7 @@ class KeyboardEvents {
 
   Uint32 windowId_;
   ThreadedConsole& console_;
+  std::function<void(WindowCommand)> onCommand_;
   KeyTranslator translator_;
   X11KeyReports reports_;
 };

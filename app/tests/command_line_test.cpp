@@ -58,6 +58,9 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionItsName) {
   for (const char* option : {"--scale N", "--fullscreen", "--help", "--version"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
+  for (const char* keys : {"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "Alt+Enter"}) {
+    EXPECT_NE(helpText().find(keys), std::string_view::npos) << keys;
+  }
   EXPECT_TRUE(versionText().starts_with("perpetual-calendar "));
   EXPECT_TRUE(versionText().ends_with("\n"));
 }
