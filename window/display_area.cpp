@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/screen_placement.h"
+#include "window/window_position.h"
 
 int largestScaleOn(int display) {
   SDL_Rect usable{};
@@ -16,10 +17,10 @@ int fittingScale(int requested, int display) {
 }
 
 SDL_Point centredOver(SDL_Window* window, int width, int height) {
-  int x = 0, y = 0, windowWidth = 0, windowHeight = 0;
-  SDL_GetWindowPosition(window, &x, &y);
+  const SDL_Point corner = windowPosition(window);
+  int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-  SDL_Point at{x + (windowWidth - width) / 2, y + (windowHeight - height) / 2};
+  SDL_Point at{corner.x + (windowWidth - width) / 2, corner.y + (windowHeight - height) / 2};
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {

@@ -108,7 +108,8 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
       return apply(dialog_.keyPressed(event.key.keysym, event.key.repeat != 0));
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return apply(dialog_.mousePressed(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
+      return apply(
+          dialog_.mousePressed(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       return apply(

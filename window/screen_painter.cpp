@@ -29,8 +29,7 @@ SDL_Rect clipped(const PixelArea& area, const SDL_Surface* surface) {
 bool ScreenPainter::isNew(const SDL_Surface* surface) const {
   // A new surface can come at the address of the one it replaces: its size,
   // and the word that the window changed size, tell it apart.
-  return surfaceIsStale_ || surface != paintedSurface_ || surface->w != paintedWidth_ ||
-         surface->h != paintedHeight_;
+  return surfaceIsStale_ || surface != paintedSurface_ || surface->w != paintedWidth_ || surface->h != paintedHeight_;
 }
 
 SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
@@ -81,8 +80,8 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   bool fresh = false;
   SDL_Surface* surface = surfaceToPaint(fresh);
   if (surface == nullptr) return;
-  const CellPlace cursor = cursorVisible && cursorOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn}
-                                                                   : CellPlace{};
+  const CellPlace cursor =
+      cursorVisible && cursorOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn} : CellPlace{};
   CellArea changed{ScreenRows + 1, 0, ScreenColumns + 1, 0};
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-int largestWholeScale(int width, int height) { return std::max(0, std::min(width / WindowWidth, height / WindowHeight)); }
+int largestWholeScale(int width, int height) {
+  return std::max(0, std::min(width / WindowWidth, height / WindowHeight));
+}
 
 ScreenPlacement placeScreen(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 0);

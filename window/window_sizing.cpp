@@ -4,6 +4,7 @@
 
 #include "window/display_area.h"
 #include "window/screen_placement.h"
+#include "window/window_position.h"
 #include "window/x11_fullscreen.h"
 
 namespace {
@@ -53,7 +54,9 @@ void WindowSizing::toggleFullscreen() {
   }
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(displayOf(window_), &display) != 0) return;
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  const SDL_Point corner = windowPosition(window_);
+  windowed_.x = corner.x;
+  windowed_.y = corner.y;
   SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
   coversDisplay_ = true;
   SDL_SetWindowPosition(window_, display.x, display.y);

@@ -52,15 +52,14 @@ TEST(ScreenPlacement, LargestWholeScaleAndSteps) {
     int current, step, largest, expected;
   };
   const Case cases[] = {
-      {1, 1, 3, 2}, {3, 1, 3, 3}, {2, -1, 3, 1}, {1, -1, 3, 1},
-      {5, 0, 3, 3},   // a requested scale that does not fit is lowered
-      {2, 0, 0, 1},   // a display smaller than 640x400 still gets scale 1
-      {0, 1, 3, 1},   // a shrunk window grows to scale 1
-      {0, -1, 3, 0},  // and does not change for a step down
+      {1, 1, 3, 2},  {3, 1, 3, 3}, {2, -1, 3, 1},
+      {1, -1, 3, 1}, {5, 0, 3, 3},  // a requested scale that does not fit is lowered
+      {2, 0, 0, 1},                 // a display smaller than 640x400 still gets scale 1
+      {0, 1, 3, 1},                 // a shrunk window grows to scale 1
+      {0, -1, 3, 0},                // and does not change for a step down
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(steppedScale(c.current, c.step, c.largest), c.expected)
-        << c.current << " " << c.step << " " << c.largest;
+    EXPECT_EQ(steppedScale(c.current, c.step, c.largest), c.expected) << c.current << " " << c.step << " " << c.largest;
   }
 }
 
