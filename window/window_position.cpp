@@ -10,8 +10,8 @@ SDL_Point windowPosition(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
     Display* display = info.info.x11.display;
     Window child = 0;
-    if (XTranslateCoordinates(display, info.info.x11.window, DefaultRootWindow(display), 0, 0, &at.x, &at.y,
-                              &child) != 0) {
+    if (XTranslateCoordinates(display, info.info.x11.window, DefaultRootWindow(display), 0, 0, &at.x, &at.y, &child) !=
+        0) {
       return at;
     }
   }
