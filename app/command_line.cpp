@@ -81,6 +81,9 @@ std::string_view helpText() {
          "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
          "  Alt+F4, Ctrl+Break  end the program\n"
          "  Ctrl+C         in the terminal: end the program\n"
+         "  Ctrl+Plus / Ctrl+Minus  make the window a whole scale larger or smaller\n"
+         "  Ctrl+0         the window's starting size\n"
+         "  Alt+Enter      fullscreen on or off (Escape does not leave it)\n"
          "\n"
          "Exit status: 0 on every end, 1 when no window can be opened or the\n"
          "display reports an error, 2 for a bad option.\n";

@@ -14,8 +14,15 @@ constexpr Uint64 BlinkMilliseconds = 500;
 
 }  // namespace
 
-EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake)
-    : window_(window), painter_(painter), console_(console), wake_(wake), box_(window), clipboard_(console) {}
+EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake,
+                     WindowSizing& sizing)
+    : window_(window),
+      painter_(painter),
+      console_(console),
+      wake_(wake),
+      sizing_(sizing),
+      box_(window),
+      clipboard_(console) {}
 
 void EventLoop::show() {
   painter_.paintBlankScreen();
@@ -27,6 +34,9 @@ void EventLoop::run() {
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
+    // What the window does about the commands may already have read its
+    // answers from the X connection: take them before sleeping.
+    if (sizing_.applyPending()) continue;
     if (wake_.takeWake()) takeConsoleWork();
     // Reading the clipboard pumps events into SDL's queue: take them before sleeping.
     if (clipboard_.serve(screen_)) continue;
@@ -40,7 +50,11 @@ void EventLoop::run() {
   }
 }
 
-void EventLoop::command(WindowCommand command) { clipboard_.request(command); }
+// Each takes the commands that are its own and lets the others pass.
+void EventLoop::command(WindowCommand command) {
+  sizing_.request(command);
+  clipboard_.request(command);
+}
 
 void EventLoop::handle(const SDL_Event& event) {
   if (wake_.isWakeEvent(event)) {
@@ -59,10 +73,25 @@ void EventLoop::handle(const SDL_Event& event) {
   // The calendar's window: served the same with a box up or not.
   switch (event.type) {
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) requestStop();
-      // The X server keeps no copy of the window's pixels: put them back
-      // after the report box or another window covered them.
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.presentAll();
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          requestStop();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // The X server keeps no copy of the window's pixels: put them
+          // back after the report box or another window covered them.
+          painter_.presentAll();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          painter_.resized();
+          box_.followOwner();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          box_.followOwner();
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_QUIT:  // the last window closed
       requestStop();
@@ -108,7 +137,7 @@ void EventLoop::blinkIfDue() {
   if (!cursorShown_ || SDL_GetTicks64() < nextBlink_) return;
   cursorLit_ = !cursorLit_;
   nextBlink_ = SDL_GetTicks64() + BlinkMilliseconds;
-  painter_.paintCursorCell(screen_, cursorLit_);
+  painter_.paintScreen(screen_, cursorLit_);
 }
 
 // The windows go with the process's connection to the display, which the X

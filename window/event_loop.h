@@ -13,13 +13,16 @@
 #include "window/main_thread_wake.h"
 #include "window/report_box.h"
 #include "window/screen_painter.h"
+#include "window/window_sizing.h"
 #include "console/threaded_console.h"
 
 class EventLoop {
  public:
   // `wake` is how the calendar thread tells it that it has published
-  // something or needs the main thread.
-  EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake);
+  // something or needs the main thread; `sizing` holds the window commands
+  // that the keyboard gave.
+  EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake,
+            WindowSizing& sizing);
 
   // Shows the window with a blank screen.
   void show();
@@ -40,6 +43,7 @@ class EventLoop {
   ScreenPainter& painter_;
   ThreadedConsole& console_;
   MainThreadWake& wake_;
+  WindowSizing& sizing_;
   ReportBox box_;
   ClipboardCommands clipboard_;
   bool stopRequested_ = false;  // after a stop request no further box is shown

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "window/display_area.h"
 #include "window/font_8x16.h"
+#include "window/glyph_painting.h"
 #include "window/key_translation.h"
 #include "window/report_keys.h"
-#include "window/screen_painter.h"
+#include "window/screen_placement.h"
 
 namespace {
 
@@ -33,23 +35,6 @@ Uint32 windowOf(const SDL_Event& event) {
   }
 }
 
-// Where a window of this size stands centred over `owner`, kept on the
-// owner's display where it fits. The program places the box itself: without
-// a window manager nobody else would.
-SDL_Point centredOver(SDL_Window* owner, int width, int height) {
-  int x = 0, y = 0, ownerWidth = 0, ownerHeight = 0;
-  SDL_GetWindowPosition(owner, &x, &y);
-  SDL_GetWindowSize(owner, &ownerWidth, &ownerHeight);
-  SDL_Point at{x + (ownerWidth - width) / 2, y + (ownerHeight - height) / 2};
-  SDL_Rect usable{};
-  const int display = SDL_GetWindowDisplayIndex(owner);
-  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-    at.x = std::clamp(at.x, usable.x, std::max(usable.x, usable.x + usable.w - width));
-    at.y = std::clamp(at.y, usable.y, std::max(usable.y, usable.y + usable.h - height));
-  }
-  return at;
-}
-
 }  // namespace
 
 ReportBox::~ReportBox() {
@@ -72,13 +57,8 @@ bool ReportBox::open(const MessageBoxRequest& request) {
   close();
   if (window_ == nullptr && !makeWindow()) return false;
   dialog_.start(request);
-  const ReportLayout& layout = dialog_.layout();
-  const int width = layout.columns * GlyphWidth;
-  const int height = layout.rows * GlyphHeight;
   SDL_SetWindowTitle(window_, request.title);
-  SDL_SetWindowSize(window_, width, height);
-  const SDL_Point at = centredOver(owner_, width, height);
-  SDL_SetWindowPosition(window_, at.x, at.y);
+  place();
   if (SDL_GetWindowSurface(window_) == nullptr) return false;
   paint();
   SDL_ShowWindow(window_);
@@ -88,6 +68,25 @@ bool ReportBox::open(const MessageBoxRequest& request) {
   // at its first expose.
   focusPending_ = true;
   return true;
+}
+
+void ReportBox::place() {
+  int ownerWidth = 0, ownerHeight = 0;
+  SDL_GetWindowSize(owner_, &ownerWidth, &ownerHeight);
+  scale_ = std::max(1, largestWholeScale(ownerWidth, ownerHeight));
+  const ReportLayout& layout = dialog_.layout();
+  const int width = layout.columns * GlyphWidth * scale_;
+  const int height = layout.rows * GlyphHeight * scale_;
+  SDL_SetWindowSize(window_, width, height);
+  const SDL_Point at = centredOver(owner_, width, height);
+  SDL_SetWindowPosition(window_, at.x, at.y);
+}
+
+void ReportBox::followOwner() {
+  if (!shown_) return;
+  place();
+  paint();
+  present();
 }
 
 void ReportBox::close() {
@@ -110,12 +109,19 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
       return apply(dialog_.keyPressed(reportKeyOf(event.key.keysym), event.key.repeat != 0));
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return apply(dialog_.mousePressed(event.button.x / GlyphWidth, event.button.y / GlyphHeight));
+      return apply(
+          dialog_.mousePressed(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return apply(dialog_.mouseReleased(event.button.x / GlyphWidth, event.button.y / GlyphHeight));
+      return apply(
+          dialog_.mouseReleased(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
+      // A new size brings a new surface, which holds nothing yet.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        paint();
+        present();
+      }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         present();
         if (focusPending_ && SDL_SetWindowInputFocus(window_) == 0) focusPending_ = false;
@@ -145,7 +151,8 @@ void ReportBox::paint() {
       const bool inverted =
           row == focused.row && column >= focused.firstColumn && column < focused.firstColumn + focused.width;
       const TextColour colour = inverted ? TextColour{Black, LightGrey} : TextColour{};
-      paintGlyph(surface, column * GlyphWidth, row * GlyphHeight, layout.characters[row][column], colour, false);
+      paintGlyph(surface, column * GlyphWidth * scale_, row * GlyphHeight * scale_, layout.characters[row][column],
+                 colour, false, scale_);
     }
   }
 }

@@ -35,7 +35,11 @@ class ReportBox {
 
   // Opens the box over its owner, centred on it, modal for it and on top of
   // it, and gives it the keyboard. False when no window could be made for it.
+  // The box is drawn at the whole scale that its owner's size allows, so
+  // that its text is as large as the calendar's.
   bool open(const MessageBoxRequest& request);
+  // The owner moved or changed size: an open box is scaled and centred again.
+  void followOwner();
   // Hides the box; when it had the keyboard, gives the keyboard back to its
   // owner, which without a window manager nobody else does.
   void close();
@@ -48,6 +52,8 @@ class ReportBox {
 
  private:
   bool makeWindow();
+  // Sizes the box for the owner's scale and centres it over the owner.
+  void place();
   BoxOutcome apply(const ReportStep& step);
   void paint();
   void present();
@@ -56,6 +62,7 @@ class ReportBox {
   SDL_Window* window_ = nullptr;
   Uint32 windowId_ = 0;
   bool shown_ = false;
+  int scale_ = 1;  // window pixels along each pixel of a glyph
   ReportDialog dialog_;
   bool focusPending_ = false;  // the box has not yet been given the keyboard
 };

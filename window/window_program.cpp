@@ -18,10 +18,10 @@
 #include "window/screen_painter.h"
 #include "console/threaded_console.h"
 #include "window/window_setup.h"
+#include "window/window_sizing.h"
 #include "window/x_errors.h"
 
 int runInWindow(const WindowOptions& options) {
-  (void)options;  // the window opens at 640x400 for now
   // Before any thread exists, so that every thread, SDL's own included,
   // leaves the stop signals to the one that waits for them.
   blockStopSignals();
@@ -31,7 +31,8 @@ int runInWindow(const WindowOptions& options) {
   // program, and a fork before the first frame): there is none, so say so.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 
-  SDL_Window* window = openWindow();
+  const OpenedWindow opened = openWindow(options);
+  SDL_Window* window = opened.window;
   if (window == nullptr) {
     std::fputs(
         "perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "
@@ -50,8 +51,10 @@ int runInWindow(const WindowOptions& options) {
   handleXErrors();
   watchStopSignals(console);
 
-  EventLoop loop(window, painter, console, wake);
+  WindowSizing sizing(window, opened.scale);
+  EventLoop loop(window, painter, console, wake, sizing);
   const KeyboardEvents keyboard(window, console, [&loop](WindowCommand command) { loop.command(command); });
+  if (options.fullscreen) sizing.toggleFullscreen();
   loop.show();  // the window is up before the calendar starts
   std::thread calendar([&console] { runCalendar(console); });
   calendar.detach();

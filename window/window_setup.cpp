@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/screen_painter.h"
+#include "window/display_area.h"
+#include "window/screen_placement.h"
 
 namespace {
 
@@ -54,21 +55,24 @@ std::vector<std::string> driversToTry() {
 
 // Starts SDL's video with this driver alone and makes the window there;
 // leaves SDL's video shut down when either fails.
-SDL_Window* openWindowWith(const std::string& driver) {
+OpenedWindow openWindowWith(const std::string& driver, int requestedScale) {
   // Overrides SDL_VIDEODRIVER, which would otherwise win over a hint.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
-                                        WindowHeight, SDL_WINDOW_HIDDEN);
-  if (window != nullptr && SDL_GetWindowSurface(window) != nullptr) return window;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+  // A centred window opens on the first display.
+  const int scale = fittingScale(requestedScale, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth * scale,
+                       WindowHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window != nullptr && SDL_GetWindowSurface(window) != nullptr) return {window, scale};
   if (window != nullptr) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
-SDL_Window* openWindow() {
+OpenedWindow openWindow(const WindowOptions& options) {
   // Without this SDL backs the window surface with a software OpenGL
   // renderer, which costs about 100 MB; the plain framebuffer needs 1 MB.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -76,11 +80,11 @@ SDL_Window* openWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   for (const std::string& driver : driversToTry()) {
     if (!worthTrying(driver)) continue;
-    if (SDL_Window* window = openWindowWith(driver)) {
+    if (const OpenedWindow opened = openWindowWith(driver, options.scale); opened.window != nullptr) {
       SDL_StartTextInput();
-      return window;
+      return opened;
     }
   }
   SDL_Quit();
-  return nullptr;
+  return {};
 }

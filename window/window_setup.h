@@ -3,9 +3,20 @@
 
 #include <SDL.h>
 
-// Starts SDL's video and makes the hidden 640x400 window titled "Untitled",
-// trying each video driver in turn: those listed in SDL_VIDEODRIVER, else all
-// of SDL's, leaving out those that show nothing and Wayland outside a
-// Wayland session. Returns null, with SDL shut down again, nothing shown and
-// nothing printed, when no driver opens a window.
-SDL_Window* openWindow();
+#include "window/window_program.h"
+
+struct OpenedWindow {
+  SDL_Window* window = nullptr;
+  int scale = 1;  // the whole scale it opened with, in window units
+};
+
+// Starts SDL's video and makes the hidden, resizable window titled
+// "Untitled": 640x400 window units times the scale of `options`, lowered to
+// the largest that fits the display (fullscreen is up to WindowSizing).
+// Where the platform's window units are not its pixels, the window asks for
+// the real pixels, so that the screen is drawn crisp at the platform's
+// scale. Each video driver is tried in turn: those listed in
+// SDL_VIDEODRIVER, else all of SDL's, leaving out those that show nothing and
+// Wayland outside a Wayland session. Returns no window, with SDL shut down
+// again, nothing shown and nothing printed, when no driver opens one.
+OpenedWindow openWindow(const WindowOptions& options);

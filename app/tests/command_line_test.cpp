@@ -61,7 +61,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionItsName) {
   for (const char* option : {"--scale N", "--fullscreen", "--terminal", "--help", "--version"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
-  for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V"}) {
+  for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",
+                           "Ctrl+0", "Alt+Enter"}) {
     EXPECT_NE(helpText().find(keys), std::string_view::npos) << keys;
   }
   EXPECT_TRUE(versionText().starts_with("perpetual-calendar "));

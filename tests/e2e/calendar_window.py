@@ -8,7 +8,7 @@ import tempfile
 import time
 
 from expected_screens import pad
-from screen_decoder import Font, decode, decode_cells
+from screen_decoder import Font, NotPlaced, decode, decode_cells
 from x_server import XServer
 
 PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
@@ -30,15 +30,16 @@ ANY_CURSOR = "any"
 class CalendarWindow:
     """One run of the program on `x`."""
 
-    def __init__(self, x: XServer, env=None):
+    def __init__(self, x: XServer, env=None, args=()):
         self.x = x
         self.window = None
+        self.box_scale = 1  # the scale report boxes are read at
         # The program's own connection to Xvfb can fail like any other; a run
         # that ends with status 1 before any window appeared is started again.
         # Output goes to a file, read once the program has ended.
         for _ in range(3):
             self.output_file = tempfile.TemporaryFile()
-            self.process = subprocess.Popen([PROGRAM], env=env or x.env, stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen([PROGRAM, *args], env=env or x.env, stdin=subprocess.DEVNULL,
                                             stdout=self.output_file, stderr=self.output_file,
                                             start_new_session=True)
             self.window = self._wait_for_window()
@@ -100,7 +101,7 @@ class CalendarWindow:
         return hex(int(self.x.tool("xdotool", "getwindowfocus").stdout))
 
     def read_box(self, box):
-        return ReportBoxView(self.x.tool("xwd", "-id", box, "-silent").stdout)
+        return ReportBoxView(self.x.tool("xwd", "-id", box, "-silent").stdout, self.box_scale)
 
     def wait_for_box(self, title, text, buttons):
         """Waits until this run shows a report box with this title, these lines
@@ -110,7 +111,11 @@ class CalendarWindow:
         seen = None
         while time.monotonic() < deadline:
             for box in self.windows_titled(title):
-                seen = self.read_box(box)
+                try:
+                    seen = self.read_box(box)
+                except NotPlaced as error:  # being resized
+                    seen = error
+                    continue
                 if (seen.title, seen.text, seen.buttons) == (title, text, buttons):
                     return box
             time.sleep(POLL_SECONDS)
@@ -120,26 +125,36 @@ class CalendarWindow:
         dump = self.x.tool("xwd", "-id", self.window, "-silent").stdout
         return decode(dump, FONT, covered)
 
-    def wait_for_screen(self, rows, cursor=ANY_CURSOR, covered=frozenset()):
+    def wait_for_screen(self, rows, cursor=ANY_CURSOR, covered=frozenset(), scale=None):
         """Waits until the window shows exactly these 25 rows (cells under
-        `covered` excepted). cursor: (row, column) where the blinking cursor
-        must be seen, None when it must stay hidden, or ANY_CURSOR."""
+        `covered` excepted), at this whole scale when `scale` is given.
+        cursor: (row, column) where the blinking cursor must be seen, None
+        when it must stay hidden, or ANY_CURSOR."""
         expected = pad(rows)
         for row, column in covered:
             expected[row - 1] = expected[row - 1][:column - 1] + "\ufffd" + expected[row - 1][column:]
         deadline = time.monotonic() + WAIT_SECONDS
         screen = None
+        misplaced = None
         while time.monotonic() < deadline:
-            screen = self.capture(covered)
-            if screen.lines == expected:
+            try:
+                screen = self.capture(covered)
+            except NotPlaced as error:  # a resize under way, or a fault
+                misplaced = error
+                time.sleep(POLL_SECONDS)
+                continue
+            misplaced = None
+            if screen.lines == expected and scale in (None, screen.scale):
                 if cursor == ANY_CURSOR or (cursor is not None and screen.cursor == cursor):
                     return screen
                 if cursor is None and self._cursor_stays_hidden(expected, covered):
                     return screen
             time.sleep(POLL_SECONDS)
+        if screen is None or misplaced is not None:
+            raise AssertionError(f"the window does not show the screen in place: {misplaced}")
         shown = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(screen.lines))
         wanted = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(expected))
-        raise AssertionError(f"the window shows (cursor at {screen.cursor}):\n{shown}\n"
+        raise AssertionError(f"the window shows (scale {screen.scale}, cursor at {screen.cursor}):\n{shown}\n"
                              f"expected (cursor {cursor}):\n{wanted}")
 
     def wait_for_screen_row(self, row, text):
@@ -190,9 +205,9 @@ class ReportBoxView:
 
     BUTTONS = ("[ Yes ]", "[ No ]", "[ OK ]")
 
-    def __init__(self, dump):
-        self.lines = decode_cells(dump, FONT).lines
-        self.inverted_lines = decode_cells(dump, FONT, inverted=True).lines
+    def __init__(self, dump, scale=1):
+        self.lines = decode_cells(dump, FONT, scale=scale).lines
+        self.inverted_lines = decode_cells(dump, FONT, inverted=True, scale=scale).lines
         top, bottom, inside = self.lines[0], self.lines[-1], self.lines[1:-1]
         self.framed = (top[0] + top[-1] + bottom[0] + bottom[-1] == "┌┐└┘" and set(bottom[1:-1]) == {"─"}
                        and all(line[0] + line[-1] == "││" for line in inside))

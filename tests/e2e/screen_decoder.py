@@ -7,6 +7,11 @@ whose two bottom lines are lit and whose other lines match a glyph is the
 blinking cursor over that glyph. Read inverted, light grey on black counts
 the other way round: that is how a highlighted cell (a focused button of the
 report box) decodes.
+
+A window of any other size must show the screen where the program places
+it: centred at the largest whole scale that fits, every glyph pixel a block
+of scale x scale pixels of one colour, and black around it. Such a capture
+is checked for that and brought down to 640x400 before it is decoded.
 """
 
 import re
@@ -57,6 +62,7 @@ class Screen:
     def __init__(self, cells, cursor):
         self.cells = cells
         self.cursor = cursor
+        self.scale = 1
 
     @property
     def lines(self):
@@ -80,8 +86,12 @@ def read_xwd(data):
     order = "little" if byte_order == 0 else "big"
     if bits_per_pixel == 24:
         return width, height, [
-            [int.from_bytes(image[y * bytes_per_line + 3 * x:y * bytes_per_line + 3 * x + 3], order)
-             for x in range(width)] for y in range(height)]
+            array("I", [int.from_bytes(image[y * bytes_per_line + 3 * x:y * bytes_per_line + 3 * x + 3], order)
+                        for x in range(width)]) for y in range(height)]
+    # The fourth byte of each pixel is padding, which need not be 0.
+    image = bytearray(image)
+    padding = 0 if order == "big" else 3
+    image[padding::4] = bytes(len(image) // 4)
     pixels = array("I")
     pixels.frombytes(image)
     if order != sys.byteorder:
@@ -90,22 +100,72 @@ def read_xwd(data):
     return width, height, [pixels[y * stride:y * stride + width] for y in range(height)]
 
 
+class NotPlaced(ValueError):
+    """The capture does not show the screen as the program places it."""
+
+
+def placement(width, height):
+    """(scale, left, top) of the screen in a window of this size; scale 0 when
+    the window is smaller than 640x400 and the screen is shown shrunk."""
+    screen_width, screen_height = COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT
+    scale = min(width // screen_width, height // screen_height)
+    if scale == 0:
+        return 0, 0, 0
+    return scale, (width - screen_width * scale) // 2, (height - screen_height * scale) // 2
+
+
 def decode(xwd_data, font, covered=frozenset()):
-    """Decodes a capture of the 640x400 window; `covered` holds (row, column)
-    cells that another window lies over, which are not read."""
+    """Decodes a capture of the calendar's window, of any size from 640x400
+    up; `covered` holds (row, column) cells that another window lies over,
+    which are not read. The Screen's `scale` says at which scale it was
+    found."""
     width, height, rows = read_xwd(xwd_data)
-    if (width, height) != (COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT):
-        raise ValueError(f"window is {width}x{height}, expected 640x400")
-    return _decode_pixels(width, height, rows, font, covered, inverted=False)
+    scale, left, top = placement(width, height)
+    if scale == 0:
+        raise NotPlaced(f"window is {width}x{height}, smaller than 640x400")
+    screen_width, screen_height = COLUMNS * CELL_WIDTH * scale, ROWS * CELL_HEIGHT * scale
+    for y in range(height):
+        row = rows[y]
+        inside = top <= y < top + screen_height
+        margins = (row[:left], row[left + screen_width:]) if inside else (row,)
+        if any(part.count(0) != len(part) for part in margins):
+            raise NotPlaced(f"row {y} of the window is not black around the screen")
+    rows = [row[left:left + screen_width] for row in rows[top:top + screen_height]]
+    for row, column in covered:
+        for y in range((row - 1) * CELL_HEIGHT * scale, row * CELL_HEIGHT * scale):
+            first = (column - 1) * CELL_WIDTH * scale
+            rows[y][first:first + CELL_WIDTH * scale] = array("I", bytes(4 * CELL_WIDTH * scale))
+    screen = _decode_pixels(COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT, _blocks(rows, scale), font, covered,
+                            inverted=False)
+    screen.scale = scale
+    return screen
 
 
-def decode_cells(xwd_data, font, covered=frozenset(), inverted=False):
+def decode_cells(xwd_data, font, covered=frozenset(), inverted=False, scale=1):
     """Decodes a capture of any window that is a whole number of cells wide
-    and high. `inverted` reads black glyphs on light grey instead."""
+    and high at this scale. `inverted` reads black glyphs on light grey
+    instead."""
     width, height, rows = read_xwd(xwd_data)
-    if width % CELL_WIDTH or height % CELL_HEIGHT:
-        raise ValueError(f"window is {width}x{height}, not a whole number of 8x16 cells")
-    return _decode_pixels(width, height, rows, font, covered, inverted)
+    if width % (CELL_WIDTH * scale) or height % (CELL_HEIGHT * scale):
+        raise NotPlaced(f"window is {width}x{height}, not a whole number of cells at scale {scale}")
+    return _decode_pixels(width // scale, height // scale, _blocks(rows, scale), font, covered, inverted)
+
+
+def _blocks(rows, scale):
+    """The rows brought down by `scale` in each direction, once every block
+    of scale x scale pixels is found to be of one colour."""
+    if scale == 1:
+        return rows
+    small = []
+    for y in range(0, len(rows), scale):
+        first = rows[y]
+        if any(rows[y + k] != first for k in range(1, scale)):
+            raise NotPlaced(f"rows {y} to {y + scale - 1} of the screen differ: not {scale}x{scale} blocks")
+        sample = first[0::scale]
+        if any(first[k::scale] != sample for k in range(1, scale)):
+            raise NotPlaced(f"row {y} of the screen is not made of {scale}-pixel runs")
+        small.append(sample)
+    return small
 
 
 def _decode_pixels(width, height, rows, font, covered, inverted):

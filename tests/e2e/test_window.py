@@ -24,12 +24,14 @@ def answer(text):
 
 
 class WindowTest(unittest.TestCase):
+    SCREEN = "1024x768"  # the size of the X server's screen
+
     def setUp(self):
-        self.x = XServer()
+        self.x = XServer(self.SCREEN)
         self.addCleanup(self.x.close)
 
-    def start(self, env=None):
-        program = CalendarWindow(self.x, env)
+    def start(self, env=None, args=()):
+        program = CalendarWindow(self.x, env, args)
         self.addCleanup(program.kill)
         return program
 

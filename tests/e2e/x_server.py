@@ -24,12 +24,13 @@ def end_process(process):
 
 
 class XServer:
-    """Xvfb on a display number it picks itself, so tests can run side by side."""
+    """Xvfb on a display number it picks itself, so tests can run side by side,
+    with a screen of `size` ("WIDTHxHEIGHT")."""
 
-    def __init__(self):
+    def __init__(self, size="1024x768"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -1,0 +1,44 @@
+#pragma once
+// The window's size on the user's command: Ctrl+Plus and Ctrl+Minus step it
+// between whole scales of 640x400, Ctrl+0 brings back the size it opened
+// with, and Alt+Enter toggles fullscreen on the desktop's resolution. The
+// commands come from inside the window library's event pump, where the
+// window must not be changed: they wait until the event loop applies them.
+// Main thread only.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+
+#include "window/key_translation.h"
+
+class WindowSizing {
+ public:
+  // `startingScale`: the whole scale, in the platform's window units, that
+  // the window opened with.
+  WindowSizing(SDL_Window* window, int startingScale) : window_(window), startingScale_(startingScale) {}
+
+  // Remembers the command; one that does not change the window's size is
+  // ignored.
+  void request(WindowCommand command);
+  // Carries out what was requested; true when there was anything.
+  bool applyPending();
+  // Makes the window fullscreen on its display's resolution, or windowed
+  // again as it was before.
+  void toggleFullscreen();
+
+ private:
+  bool isFullscreen() const;
+  void apply(WindowCommand command);
+  void resizeTo(int scale);
+
+  SDL_Window* window_;
+  int startingScale_;
+  std::array<WindowCommand, 8> pending_{};  // commands past these are dropped
+  std::size_t pendingCount_ = 0;
+  // Fullscreen made by the program itself, where no window manager would
+  // make it, and where the window stood before.
+  bool coversDisplay_ = false;
+  SDL_Rect windowed_{};
+};

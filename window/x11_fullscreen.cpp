@@ -1,0 +1,50 @@
+#include "window/x11_fullscreen.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// The value of a property of the root window, of this type and 32-bit
+// items; null when there is none. Free with XFree.
+unsigned char* rootProperty(Display* display, const char* name, Atom type, unsigned long& count) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  count = 0;
+  const Atom property = XInternAtom(display, name, False);
+  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 4096, False, type, &actualType, &format,
+                         &count, &after, &value) != Success) {
+    return nullptr;
+  }
+  if (value != nullptr && (actualType != type || format != 32 || count == 0)) {
+    XFree(value);
+    return nullptr;
+  }
+  return value;
+}
+
+}  // namespace
+
+bool windowManagerMakesFullscreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  // A window manager that follows the desktop conventions names a window of
+  // its own here while it runs.
+  unsigned long count = 0;
+  unsigned char* check = rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, count);
+  if (check == nullptr) return false;
+  XFree(check);
+  unsigned char* supported = rootProperty(display, "_NET_SUPPORTED", XA_ATOM, count);
+  if (supported == nullptr) return false;
+  const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  const auto* atoms = reinterpret_cast<const Atom*>(supported);
+  bool found = false;
+  for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == fullscreen;
+  XFree(supported);
+  return found;
+}

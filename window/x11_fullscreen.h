@@ -1,0 +1,14 @@
+#pragma once
+// Whether a window manager will make a window fullscreen when asked.
+//
+// The window library asks for fullscreen through the window manager's
+// _NET_WM_STATE protocol, and leaves the window as it is when no window
+// manager that speaks it runs (a bare X server, a kiosk). The program then
+// covers the screen with its window itself.
+
+#include <SDL.h>
+
+// True when `window` is not an X11 window (every other platform places its
+// windows itself), or when a window manager names _NET_WM_STATE_FULLSCREEN
+// among the protocols it supports.
+bool windowManagerMakesFullscreen(SDL_Window* window);
