@@ -54,7 +54,7 @@ for stage in "${stages[@]}"; do
       run_preset asan || failed+=("address,undefined")
       ;;
     thread)
-      echo "== ThreadSanitizer: the end-to-end tests of the window program =="
+      echo "== ThreadSanitizer: the end-to-end tests and the threads' hand-over =="
       run_preset tsan || failed+=("thread")
       ;;
     *)
