@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "console/threaded_console.h"
 #include "screen/text_screen.h"
 #include "window/clipboard_commands.h"
 #include "window/key_translation.h"
@@ -14,7 +15,6 @@
 #include "window/report_box.h"
 #include "window/screen_painter.h"
 #include "window/window_sizing.h"
-#include "console/threaded_console.h"
 
 class EventLoop {
  public:

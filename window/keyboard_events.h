@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "window/key_translation.h"
 #include "console/threaded_console.h"
+#include "window/key_translation.h"
 #include "window/x11_key_reports.h"
 
 class KeyboardEvents {

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "console/run_calendar.h"
+#include "console/threaded_console.h"
 #include "posix/stop_signals.h"
 #include "window/event_loop.h"
 #include "window/keyboard_events.h"
 #include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
-#include "console/threaded_console.h"
 #include "window/window_setup.h"
 #include "window/window_sizing.h"
 #include "window/x_errors.h"
