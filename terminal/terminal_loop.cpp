@@ -1,6 +1,7 @@
 #include "terminal/terminal_loop.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -44,10 +45,30 @@ void TerminalLoop::takeSignals() {
     if (signal.ssi_signo == SIGWINCH) {
       view_.resized();
       changed_ = true;
+    } else if (signal.ssi_signo == SIGTSTP) {
+      suspend();
     } else {
       requestStop();
     }
   }
+}
+
+// The shell gets its screen and line modes back while the program is
+// stopped; once continued, the program takes the terminal over again and
+// draws it whole, since the shell drew over it and its size may have changed.
+void TerminalLoop::suspend() {
+  restoreTerminal();
+  // Stopped by SIGTSTP itself, so the shell says the job was stopped as for
+  // any other; raised at this thread alone, where it is let through once.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // returns once the process is continued
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  setTerminalModes();
+  view_.resized();
+  changed_ = true;
 }
 
 void TerminalLoop::takeConsoleWork() {

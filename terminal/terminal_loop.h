@@ -24,6 +24,7 @@ class TerminalLoop {
 
  private:
   void takeSignals();
+  void suspend();
   void takeConsoleWork();
   void readKeys();
   void take(const TerminalInput& input);

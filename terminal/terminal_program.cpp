@@ -22,12 +22,15 @@
 
 namespace {
 
-// The stop signals end the run; SIGWINCH says the terminal's size changed.
+// The stop signals end the run; SIGWINCH says the terminal's size changed,
+// SIGTSTP that a shell's job control wants the terminal back for a while.
 // Blocked in every thread and read from a descriptor by the main thread's
-// poll, they wake nobody else and need no handler.
+// poll, they wake nobody else and need no handler: curses' own handler for
+// SIGTSTP would run on whichever thread the signal found.
 int openSignalFd() {
   sigset_t signals = stopSignalSet();
   sigaddset(&signals, SIGWINCH);
+  sigaddset(&signals, SIGTSTP);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   return signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
 }

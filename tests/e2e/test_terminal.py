@@ -7,6 +7,7 @@ the pane is read back whole, with the cursor and the alternate screen.
 """
 
 import subprocess
+import time
 import unittest
 
 from calendar_terminal import PROGRAM, WAIT_SECONDS, CalendarTerminal
@@ -15,6 +16,21 @@ from expected_screens import (CLOSING_PROMPT, HEADER, NAVIGATION_QUESTION, REPOR
                               with_box)
 
 NAVIGATION_CURSOR = (14, len(NAVIGATION_QUESTION) + 1)
+
+
+def wait_until(condition):
+    """True once the condition holds, False when it never did within the
+    tests' bound on waiting."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def shows_the_stopped_job(pane):
+    return not pane.alternate and any("Stopped" in row for row in pane.text())
 
 
 def answer(text):
@@ -150,6 +166,29 @@ class TerminalStops(TerminalTest):
         terminal.type_text("echo status $?")
         terminal.keys("Enter")
         terminal.wait_for_pane([command, "$ echo status $?", "status 0", "$"], cursor=(4, 3), alternate=False)
+
+    def test_a_stop_from_job_control_gives_the_shell_back_and_fg_the_screen(self):
+        terminal = self.start(shell=True)
+        terminal.wait_for_pane(["$"], cursor=(1, 3), alternate=False)
+        terminal.type_text('"$CALENDAR" --terminal')
+        terminal.keys("Enter")
+        terminal.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        terminal.type_text("2024")
+        terminal.wait_for_screen(["year? 2024"], cursor=(1, 11))
+        program = subprocess.run(["pgrep", "-P", str(terminal.pid)], capture_output=True, text=True,
+                                 timeout=WAIT_SECONDS).stdout.split()
+        self.assertEqual(len(program), 1, program)
+        for _ in range(2):
+            subprocess.run(["kill", "-TSTP", program[0]], check=True, timeout=WAIT_SECONDS)
+            # The shell's screen, with its word that the job stopped.
+            self.assertTrue(wait_until(lambda: shows_the_stopped_job(terminal.capture())), terminal.capture().shown())
+            terminal.type_text("fg")
+            terminal.keys("Enter")
+            terminal.wait_for_screen(["year? 2024"], cursor=(1, 11))
+        terminal.keys("Enter", *answer("1"), *answer("g"))
+        terminal.wait_for_screen(first_month(2024, 1), cursor=NAVIGATION_CURSOR)
+        terminal.keys("C-c")
+        self.assertTrue(wait_until(lambda: not terminal.capture().alternate), terminal.capture().shown())
 
     def test_signals_end_the_run_with_status_0(self):
         for name in ("TERM", "HUP", "INT"):
