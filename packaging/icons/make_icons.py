@@ -84,9 +84,12 @@ def png(size, pixels):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
+    # Every setting of the compression is spelled out: the package's test draws
+    # the icons again and compares them byte for byte with the committed ones.
+    deflate = zlib.compressobj(level=9, method=zlib.DEFLATED, wbits=15, memLevel=4, strategy=zlib.Z_DEFAULT_STRATEGY)
+    image = deflate.compress(bytes(rows)) + deflate.flush()
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-            + chunk(b"IEND", b""))
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", image) + chunk(b"IEND", b"")
 
 
 def svg():
