@@ -34,18 +34,16 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
       line.options.fullscreen = true;
     } else if (argument == "--terminal") {
       line.options.terminal = true;
-    } else if (argument == "--scale") {
-      if (i + 1 == arguments.size()) {
+    } else if (argument == "--scale" || argument.starts_with("--scale=")) {
+      std::string_view value;
+      if (argument != "--scale") {
+        value = argument.substr(8);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
         line.error = "--scale needs a value";
         return line;
       }
-      const std::string_view value = arguments[++i];
-      if (!readScale(value, line.options.scale)) {
-        line.error = badScale(value);
-        return line;
-      }
-    } else if (argument.starts_with("--scale=")) {
-      const std::string_view value = argument.substr(8);
       if (!readScale(value, line.options.scale)) {
         line.error = badScale(value);
         return line;

@@ -148,6 +148,12 @@ ReportStep ReportDialog::mouseReleased(int column, int row) {
   return ReportStep{layout_.buttons[pressed].answer};
 }
 
+TextColour ReportDialog::colourAt(int row, int column) const {
+  const ReportButton& button = focusedButton();
+  const bool focused = row == button.row && column >= button.firstColumn && column < button.firstColumn + button.width;
+  return focused ? TextColour{Black, LightGrey} : TextColour{};
+}
+
 int ReportDialog::buttonAt(int column, int row) const {
   for (int i = 0; i < layout_.buttonCount; ++i) {
     const ReportButton& button = layout_.buttons[i];

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/message_box_request.h"
+#include "screen/text_screen.h"
 
 // Lines past these limits are cut: a box never grows wider than the
 // calendar's screen, nor taller than it.
@@ -52,6 +53,9 @@ class ReportDialog {
   const ReportLayout& layout() const { return layout_; }
   const ReportButton& focusedButton() const { return layout_.buttons[focused_]; }
   MessageBoxAnswer refusal() const { return refusalOf(buttons_); }
+  // The colours of the cell at this row and column: the focused button's
+  // cells in reverse, black on light grey, and the rest as the screen's text.
+  TextColour colourAt(int row, int column) const;
 
   // Enter and Space answer the focused button, Escape refuses, Y and N answer
   // Yes and No; Tab, Shift+Tab and the Left and Right arrows move the focus.

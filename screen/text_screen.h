@@ -37,6 +37,13 @@ struct TextScreen {
   friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
+// Whether the cursor stands on one of the screen's cells, where a front end
+// can show it.
+inline bool cursorIsOnScreen(const TextScreen& screen) {
+  return screen.cursorRow >= 1 && screen.cursorRow <= ScreenRows && screen.cursorColumn >= 1 &&
+         screen.cursorColumn <= ScreenColumns;
+}
+
 // Writes `text` at the cursor, wrapping at column 80, then a line end when
 // `withLineEnd` is set. A text that ends exactly in column 80 without a line
 // end leaves the cursor held there; the next non-empty text starts on the next

@@ -64,11 +64,7 @@ void TerminalView::show(const TextScreen& screen, bool cursorShown, const Report
       const int boxRow = row - boxTop;
       const int boxColumn = column - boxLeft;
       if (boxRow >= 0 && boxRow < boxRows && boxColumn >= 0 && boxColumn < boxColumns) {
-        const ReportButton& focused = box->focusedButton();
-        const bool inverted = boxRow == focused.row && boxColumn >= focused.firstColumn &&
-                              boxColumn < focused.firstColumn + focused.width;
-        draw(row, column, box->layout().characters[boxRow][boxColumn],
-             inverted ? TextColour{Black, LightGrey} : TextColour{});
+        draw(row, column, box->layout().characters[boxRow][boxColumn], box->colourAt(boxRow, boxColumn));
       } else {
         const Cell& cell = screen.cells[row][column];
         draw(row, column, cell.character, cell.colour);
@@ -76,9 +72,7 @@ void TerminalView::show(const TextScreen& screen, bool cursorShown, const Report
     }
   }
 
-  const bool cursorOnScreen = screen.cursorRow >= 1 && screen.cursorRow <= ScreenRows && screen.cursorColumn >= 1 &&
-                              screen.cursorColumn <= ScreenColumns;
-  if (cursorShown && box == nullptr && cursorOnScreen) {
+  if (cursorShown && box == nullptr && cursorIsOnScreen(screen)) {
     move(top_ + screen.cursorRow - 1, left_ + screen.cursorColumn - 1);
     curs_set(1);
   } else {

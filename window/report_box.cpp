@@ -145,14 +145,10 @@ void ReportBox::paint() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   const ReportLayout& layout = dialog_.layout();
-  const ReportButton& focused = dialog_.focusedButton();
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
-      const bool inverted =
-          row == focused.row && column >= focused.firstColumn && column < focused.firstColumn + focused.width;
-      const TextColour colour = inverted ? TextColour{Black, LightGrey} : TextColour{};
       paintGlyph(surface, column * GlyphWidth * scale_, row * GlyphHeight * scale_, layout.characters[row][column],
-                 colour, false, scale_);
+                 dialog_.colourAt(row, column), false, scale_);
     }
   }
 }

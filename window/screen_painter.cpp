@@ -7,11 +7,6 @@
 
 namespace {
 
-bool cursorOnScreen(const TextScreen& screen) {
-  return screen.cursorRow >= 1 && screen.cursorRow <= ScreenRows && screen.cursorColumn >= 1 &&
-         screen.cursorColumn <= ScreenColumns;
-}
-
 // The part of `area` inside the surface. An area that reaches past the
 // window (one just made smaller than the screen it showed) makes the X
 // server refuse the window library's image request with an error that ends
@@ -81,7 +76,7 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   SDL_Surface* surface = surfaceToPaint(fresh);
   if (surface == nullptr) return;
   const CellPlace cursor =
-      cursorVisible && cursorOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn} : CellPlace{};
+      cursorVisible && cursorIsOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn} : CellPlace{};
   CellArea changed{ScreenRows + 1, 0, ScreenColumns + 1, 0};
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
