@@ -27,6 +27,8 @@ bool ScreenPainter::isNew(const SDL_Surface* surface) const {
   return surfaceIsStale_ || surface != paintedSurface_ || surface->w != paintedWidth_ || surface->h != paintedHeight_;
 }
 
+bool ScreenPainter::paintsRowsAsNeeded() const { return windowClearsToBlack_ && placement_.scale > 0; }
+
 SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return nullptr;
@@ -42,8 +44,22 @@ SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
   } else {
     shrunk_.clear();
   }
-  SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
+  if (paintsRowsAsNeeded()) {
+    heldRows_.reset();
+  } else {
+    SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
+    heldRows_.set();
+  }
   return surface;
+}
+
+void ScreenPainter::holdRows(SDL_Surface* surface, int top, int bottom) {
+  for (int row = top; row <= bottom; ++row) {
+    if (heldRows_.test(static_cast<std::size_t>(row - 1))) continue;
+    const SDL_Rect band = clipped(areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns}), surface);
+    SDL_FillRect(surface, &band, pixelOf(surface->format, Black));
+    heldRows_.set(static_cast<std::size_t>(row - 1));
+  }
 }
 
 void ScreenPainter::paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor) {
@@ -51,6 +67,7 @@ void ScreenPainter::paintCell(SDL_Surface* surface, int row, int column, const C
     shrunk_.paintCell(row, column, cell, withCursor);
     return;
   }
+  holdRows(surface, row, row);
   const int scale = placement_.scale;
   paintGlyph(surface, placement_.left + (column - 1) * GlyphWidth * scale,
              placement_.top + (row - 1) * GlyphHeight * scale, cell.character, cell.colour, withCursor, scale);
@@ -63,14 +80,33 @@ void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, bool all) 
   if (all) {
     SDL_UpdateWindowSurface(window_);  // the margins too
   } else if (someOfIt) {
+    // Rows between the changed ones that the surface does not hold yet are
+    // sent too: they are painted black first.
+    holdRows(surface, cells.top, cells.bottom);
     SDL_UpdateWindowSurfaceRects(window_, &area, 1);
   }
 }
 
+void ScreenPainter::showHeldRows() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  SDL_Rect runs[ScreenRows];
+  int count = 0;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    if (!heldRows_.test(static_cast<std::size_t>(row - 1))) continue;
+    int last = row;
+    while (last < ScreenRows && heldRows_.test(static_cast<std::size_t>(last))) ++last;
+    const SDL_Rect run = clipped(areaOfCells(placement_, CellArea{row, last, 1, ScreenColumns}), surface);
+    if (run.w > 0 && run.h > 0) runs[count++] = run;
+    row = last;
+  }
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, runs, count);
+}
+
 // Paints only the cells that differ from what the surface shows, and hands
 // the window just the rectangle around them: a typed character is a few
-// cells, not the whole frame. A fresh surface is black already, which is
-// all that a blank cell is.
+// cells, not the whole frame. A fresh surface shows a blank screen: painted
+// black, or left for the X server to show black.
 void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   bool fresh = false;
   SDL_Surface* surface = surfaceToPaint(fresh);
@@ -94,7 +130,7 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   }
   painted_ = screen;
   paintedCursor_ = cursor;
-  if (fresh) {
+  if (fresh && !paintsRowsAsNeeded()) {
     show(surface, CellArea{}, true);
   } else if (changed.bottom != 0) {
     show(surface, changed, false);
@@ -113,6 +149,7 @@ void ScreenPainter::paintBlankScreen() {
   if (!fresh) {
     SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
     if (placement_.scale == 0) shrunk_.clear();
+    heldRows_.set();
   }
   painted_ = TextScreen{};
   paintedCursor_ = {};
@@ -124,6 +161,9 @@ void ScreenPainter::presentAll() {
   if (isNew(surface)) {
     // Made anew since the last paint, it holds nothing yet.
     paintScreen(painted_, paintedCursor_ != CellPlace{});
+  } else if (paintsRowsAsNeeded()) {
+    // The X server has cleared what was uncovered to black.
+    showHeldRows();
   } else {
     SDL_UpdateWindowSurface(window_);
   }

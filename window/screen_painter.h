@@ -6,8 +6,17 @@
 // scale that fits, each glyph pixel a square block, with black around it; no
 // second copy of a frame is kept, except while the window is smaller than
 // the screen and shows it shrunk (window/shrunk_screen.h).
+//
+// A window that the X server clears to black itself (window/
+// x11_window_background.h) is not painted black first: a new surface's rows
+// of cells are painted, black included, only when a cell of theirs is first
+// written, and only those rows are ever sent. Until then the server's black
+// is what they show. A first frame with a few lines of text costs those
+// lines, not a megabyte of black for every pixel of the window.
 
 #include <SDL.h>
+
+#include <bitset>
 
 #include "screen/text_screen.h"
 #include "window/screen_placement.h"
@@ -23,7 +32,10 @@ struct CellPlace {
 // The calendar's window: its 80x25 cells.
 class ScreenPainter {
  public:
-  explicit ScreenPainter(SDL_Window* window) : window_(window) {}
+  // `windowClearsToBlack`: the X server paints the window black wherever
+  // it has not been sent pixels.
+  ScreenPainter(SDL_Window* window, bool windowClearsToBlack)
+      : window_(window), windowClearsToBlack_(windowClearsToBlack) {}
 
   // Paints the blank screen that a new text screen is, without showing it.
   void paintBlankScreen();
@@ -46,16 +58,25 @@ class ScreenPainter {
   // has none.
   SDL_Surface* surfaceToPaint(bool& fresh);
   void paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor);
+  // Whether new surfaces are left unpainted, their rows painted as needed.
+  bool paintsRowsAsNeeded() const;
+  // Paints the rows from `top` to `bottom` that the surface does not hold
+  // yet black, across the screen, so that they can be sent.
+  void holdRows(SDL_Surface* surface, int top, int bottom);
   // Shows these cells, or all of the window when `all`.
   void show(SDL_Surface* surface, const CellArea& cells, bool all);
+  // Shows every row the surface holds, after the window was uncovered.
+  void showHeldRows();
 
   SDL_Window* window_;
+  bool windowClearsToBlack_;
   SDL_Surface* paintedSurface_ = nullptr;  // the surface that `painted_` is on
   int paintedWidth_ = 0;                   // and its size
   int paintedHeight_ = 0;
   bool surfaceIsStale_ = false;  // the window changed size since the last paint
   ScreenPlacement placement_;
   ShrunkScreen shrunk_;
-  TextScreen painted_;       // what the surface shows
-  CellPlace paintedCursor_;  // where it shows the underline
+  TextScreen painted_;                // what the surface shows
+  std::bitset<ScreenRows> heldRows_;  // rows the surface has painted; the rest the server shows black
+  CellPlace paintedCursor_;           // where it shows the underline
 };

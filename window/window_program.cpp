@@ -19,6 +19,8 @@
 #include "window/screen_painter.h"
 #include "window/window_setup.h"
 #include "window/window_sizing.h"
+#include "window/x11_compose_cache.h"
+#include "window/x11_window_background.h"
 #include "window/x_errors.h"
 
 int runInWindow(const WindowOptions& options) {
@@ -30,6 +32,7 @@ int runInWindow(const WindowOptions& options) {
   // bus, D-Bus would launch one of its own for us (a process that outlives the
   // program, and a fork before the first frame): there is none, so say so.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  keepComposeCache();
 
   const OpenedWindow opened = openWindow(options);
   SDL_Window* window = opened.window;
@@ -40,7 +43,7 @@ int runInWindow(const WindowOptions& options) {
         stderr);
     return 1;
   }
-  ScreenPainter painter(window);
+  ScreenPainter painter(window, clearWindowToBlack(window));
 
   MainThreadWake wake;
   if (!wake.open(window)) {

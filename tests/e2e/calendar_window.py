@@ -30,7 +30,7 @@ ANY_CURSOR = "any"
 class CalendarWindow:
     """One run of the program on `x`."""
 
-    def __init__(self, x: XServer, env=None, args=()):
+    def __init__(self, x: XServer, env=None, args=(), user=None, program=PROGRAM):
         self.x = x
         self.window = None
         self.box_scale = 1  # the scale report boxes are read at
@@ -39,9 +39,10 @@ class CalendarWindow:
         # Output goes to a file, read once the program has ended.
         for _ in range(3):
             self.output_file = tempfile.TemporaryFile()
-            self.process = subprocess.Popen([PROGRAM, *args], env=env or x.env, stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen([program, *args], env=env or x.env, stdin=subprocess.DEVNULL,
                                             stdout=self.output_file, stderr=self.output_file,
-                                            start_new_session=True)
+                                            start_new_session=True, user=user,
+                                            extra_groups=None if user is None else [])
             self.window = self._wait_for_window()
             if self.window is not None or self.process.returncode != 1:
                 break

@@ -5,8 +5,11 @@ compares all 25 rows; keys go in through XTEST as a user would type them.
 """
 
 import os
+import pwd
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -30,8 +33,8 @@ class WindowTest(unittest.TestCase):
         self.x = XServer(self.SCREEN)
         self.addCleanup(self.x.close)
 
-    def start(self, env=None, args=()):
-        program = CalendarWindow(self.x, env, args)
+    def start(self, env=None, args=(), **run_as):
+        program = CalendarWindow(self.x, env, args, **run_as)
         self.addCleanup(program.kill)
         return program
 
@@ -119,6 +122,35 @@ class Dialogue(WindowTest):
         program.wait_for_screen(rows, cursor=None)
         program.keys("Left")  # an extended key counts as a key here
         self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class ComposeCache(WindowTest):
+    def test_an_ordinary_users_start_leaves_the_compose_table_in_a_private_cache(self):
+        """Opening the input method makes Xlib read the locale's 500 KB compose
+        table, at every start unless it may keep it in a cache directory: the
+        program names one of its own in the user's cache. (Xlib keeps none for
+        root, so the program runs as nobody here.)"""
+        home = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, home)
+        shutil.chown(home, "nobody", "nogroup")
+        # A copy the user can run, whatever the build directory lets them reach.
+        copies = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, copies)
+        os.chmod(copies, 0o755)
+        program_copy = shutil.copy(shutil.which(PROGRAM), copies)
+        env = {key: value for key, value in self.x.env.items() if key not in ("XDG_CACHE_HOME", "XCOMPOSECACHE")}
+        env.update(HOME=home, LANG="C.UTF-8")
+
+        program = self.start(env=env, user="nobody", program=program_copy)
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+
+        cache = os.path.join(home, ".cache", "perpetual-calendar")
+        self.assertEqual(os.stat(cache).st_uid, pwd.getpwnam("nobody").pw_uid)
+        self.assertEqual(os.stat(cache).st_mode & 0o777, 0o700, "the cache is the user's alone")
+        files = os.listdir(cache)
+        self.assertEqual(len(files), 1, files)
+        self.assertGreater(os.path.getsize(os.path.join(cache, files[0])), 100_000, "the parsed table")
+        self.ask_first_month(program, 2024, 11)
 
 
 class StopRequests(WindowTest):
