@@ -29,6 +29,13 @@
 #       by turns) sent through XTEST at random gaps of 150-600 ms, each timed
 #       until MIT-SHM captures of the window show its echo.
 #
+# Both programs run as an ordinary user (nobody, with a HOME of its own in a
+# directory made for the run under /tmp, which also holds a copy of the
+# calendar that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
+# no cache of the compose table that every X program with an input method
+# reads at start-up (see window/x11_compose_cache.h), so the warm-up start
+# leaves what a user's second start finds.
+#
 # The echo rules (bench/window_probe/echo_rule.h): the calendar's cursor is an
 # underline over the two bottom lines of an 8x16 cell, so any change in the
 # other 14 lines of a cell is an echo (a typed digit draws its glyph there, a
@@ -53,7 +60,6 @@ mkdir -p "$results"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)"
-program=$build/perpetual-calendar
 
 echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" \
@@ -62,6 +68,7 @@ taskset -c "$core" "$build/bench/calendar_benchmarks" \
 
 xvfb_pid=
 cleanup() {
+  [[ -n "${run_dir:-}" ]] && rm -rf "$run_dir"
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -75,7 +82,7 @@ probe_into() {
   local file=$1
   shift
   for attempt in 1 2 3; do
-    if "$build/bench/window_probe" "$@" >"$file.part"; then
+    if "$build/bench/window_probe" "${as_user[@]}" "$@" >"$file.part"; then
       cat "$file.part" >>"$file"
       rm -f "$file.part"
       return 0
@@ -84,6 +91,16 @@ probe_into() {
   done
   return 1
 }
+
+# The user's HOME, made anew so that every run begins with a user's first
+# start, and the program where the user can run it.
+run_dir=$(mktemp -d /tmp/perpetual-calendar-bench.XXXXXX)
+chmod 755 "$run_dir"
+mkdir "$run_dir/home"
+chown nobody:nogroup "$run_dir/home"
+cp "$build/perpetual-calendar" "$run_dir/"
+program=$run_dir/perpetual-calendar
+as_user=(--user nobody --home "$run_dir/home")
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
 xvfb_pid=$!

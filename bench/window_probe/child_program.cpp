@@ -1,5 +1,7 @@
 #include "child_program.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,13 +11,29 @@
 #include <cstdlib>
 #include <thread>
 
-pid_t startProgram(char** argv) {
+ProgramUser programUser(const std::string& name, const std::string& home) {
+  const passwd* entry = getpwnam(name.c_str());
+  if (entry == nullptr) {
+    std::fprintf(stderr, "window_probe: no user %s\n", name.c_str());
+    std::exit(2);
+  }
+  return ProgramUser{true, entry->pw_uid, entry->pw_gid, home};
+}
+
+pid_t startProgram(char** argv, const ProgramUser& user) {
   const pid_t child = fork();
   if (child < 0) {
     std::perror("window_probe: fork");
     std::exit(2);
   }
   if (child == 0) {
+    if (user.set) {
+      if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0 ||
+          setenv("HOME", user.home.c_str(), 1) != 0) {
+        std::perror("window_probe: becoming the user");
+        _exit(127);
+      }
+    }
     execvp(argv[0], argv);
     std::perror("window_probe: exec");
     _exit(127);

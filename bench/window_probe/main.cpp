@@ -36,6 +36,9 @@
 //    typed_settled_ms= from the first key to the settled capture.
 // 5. peak_rss_kib= the program's own VmHWM, read just before it is ended.
 //
+// --user NAME --home DIR runs the program as that user with DIR as its HOME
+// (the probe itself stays root, to read the program's counters).
+//
 // The window watched is the largest viewable top-level window, so the display
 // should be a fresh server with no other clients. The program is ended with
 // SIGTERM (SIGKILL if it lingers). Exits 1 when a step cannot be measured.
@@ -91,6 +94,8 @@ struct Options {
   EchoRule rule;
   std::vector<std::string> typed;
   std::string typedFrameFile;
+  std::string user;
+  std::string home;
   char** program = nullptr;
 };
 
@@ -100,7 +105,8 @@ struct Options {
                "         [--timeout-seconds N] [--idle-seconds N]\n"
                "         [--latency-keys N [--keys K,K...] [--gap-ms MIN,MAX] [--seed N]]\n"
                "         [--cursor-lines CELL_HEIGHT,LINES] [--wider-than PIXELS]\n"
-               "         [--type K,K... [--save-typed-frame FILE]] -- program [arguments]\n");
+               "         [--type K,K... [--save-typed-frame FILE]] [--user NAME --home DIR]\n"
+               "         -- program [arguments]\n");
   std::exit(2);
 }
 
@@ -145,12 +151,17 @@ Options parse(int argc, char** argv) {
       options.typed = splitList(value);
     } else if (argument == "--save-typed-frame") {
       options.typedFrameFile = value;
+    } else if (argument == "--user") {
+      options.user = value;
+    } else if (argument == "--home") {
+      options.home = value;
     } else {
       usage();
     }
   }
   if (options.program == nullptr || (options.firstFrame != "year-question" && options.firstFrame != "settled-text") ||
-      options.keys.empty() || options.minimumGapMs < 110 || options.maximumGapMs < options.minimumGapMs) {
+      options.keys.empty() || options.minimumGapMs < 110 || options.maximumGapMs < options.minimumGapMs ||
+      options.user.empty() != options.home.empty()) {
     usage();
   }
   return options;
@@ -165,7 +176,8 @@ class Probe {
   Probe(const Options& options, Display* display) : options_(options), display_(display), capture_(display) {}
 
   bool run() {
-    program_ = startProgram(options_.program);
+    program_ = startProgram(options_.program,
+                            options_.user.empty() ? ProgramUser{} : programUser(options_.user, options_.home));
     const bool measured = firstFrame() && idle() && latency() && typeKeys();
     if (measured) {
       if (const std::optional<long> peak = peakResidentKib(program_)) std::printf("peak_rss_kib=%ld\n", *peak);
