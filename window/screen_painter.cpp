@@ -47,10 +47,14 @@ SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
   if (paintsRowsAsNeeded()) {
     heldRows_.reset();
   } else {
-    SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
-    heldRows_.set();
+    paintAllBlack(surface);
   }
   return surface;
+}
+
+void ScreenPainter::paintAllBlack(SDL_Surface* surface) {
+  SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
+  heldRows_.set();
 }
 
 void ScreenPainter::holdRows(SDL_Surface* surface, int top, int bottom) {
@@ -87,9 +91,7 @@ void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, bool all) 
   }
 }
 
-void ScreenPainter::showHeldRows() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+void ScreenPainter::showHeldRows(SDL_Surface* surface) {
   SDL_Rect runs[ScreenRows];
   int count = 0;
   for (int row = 1; row <= ScreenRows; ++row) {
@@ -147,9 +149,8 @@ void ScreenPainter::paintBlankScreen() {
   SDL_Surface* surface = surfaceToPaint(fresh);
   if (surface == nullptr) return;
   if (!fresh) {
-    SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
+    paintAllBlack(surface);
     if (placement_.scale == 0) shrunk_.clear();
-    heldRows_.set();
   }
   painted_ = TextScreen{};
   paintedCursor_ = {};
@@ -163,7 +164,7 @@ void ScreenPainter::presentAll() {
     paintScreen(painted_, paintedCursor_ != CellPlace{});
   } else if (paintsRowsAsNeeded()) {
     // The X server has cleared what was uncovered to black.
-    showHeldRows();
+    showHeldRows(surface);
   } else {
     SDL_UpdateWindowSurface(window_);
   }

@@ -60,13 +60,15 @@ class ScreenPainter {
   void paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor);
   // Whether new surfaces are left unpainted, their rows painted as needed.
   bool paintsRowsAsNeeded() const;
+  // Paints all of the surface black, every row held.
+  void paintAllBlack(SDL_Surface* surface);
   // Paints the rows from `top` to `bottom` that the surface does not hold
   // yet black, across the screen, so that they can be sent.
   void holdRows(SDL_Surface* surface, int top, int bottom);
   // Shows these cells, or all of the window when `all`.
   void show(SDL_Surface* surface, const CellArea& cells, bool all);
   // Shows every row the surface holds, after the window was uncovered.
-  void showHeldRows();
+  void showHeldRows(SDL_Surface* surface);
 
   SDL_Window* window_;
   bool windowClearsToBlack_;
