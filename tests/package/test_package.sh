@@ -60,7 +60,7 @@ zcat "$unpacked/usr/share/man/man1/perpetual-calendar.1.gz" | grep -q 'Ctrl+Shif
 # stands word for word in the copyright file.
 python3 - "$unpacked/usr/share/doc/perpetual-calendar/copyright" <<'PYTHON' || fail "the copyright file lacks the font's notice"
 import importlib.util, sys
-spec = importlib.util.spec_from_file_location("make_font", "window/tools/make_font.py")
+spec = importlib.util.spec_from_file_location("make_font", "tools/make_font.py")
 make_font = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(make_font)
 notice = "\n".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines())
