@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#if CALENDAR_HAS_TERMINAL
 #include "terminal/terminal_program.h"
+#endif
+#if CALENDAR_HAS_WINDOW
 #include "window/window_program.h"
+#endif
 
 namespace {
 
@@ -31,6 +35,20 @@ int main(int argc, char** argv) {
     print(versionText(), stdout);
     return 0;
   }
-  if (line.options.terminal) return runInTerminal();
+  // A build may leave out either front end (CALENDAR_BUILD_WINDOW,
+  // CALENDAR_BUILD_TERMINAL): asking for the missing one ends here.
+  if (line.options.terminal) {
+#if CALENDAR_HAS_TERMINAL
+    return runInTerminal();
+#else
+    std::fputs("perpetual-calendar: this build has only the window front end\n", stderr);
+    return 1;
+#endif
+  }
+#if CALENDAR_HAS_WINDOW
   return runInWindow(WindowOptions{line.options.scale, line.options.fullscreen});
+#else
+  std::fputs("perpetual-calendar: this build has only the terminal front end; run it with --terminal\n", stderr);
+  return 1;
+#endif
 }

@@ -1,69 +1,82 @@
 // One keystroke through the line input on an answer of 255 characters: the
 // echo or redraw, the validation, and the publishing of the screen that every
-// poll does. The console hands out keys at once and never sleeps, so each
-// benchmark iteration is exactly one key taken and dealt with.
+// wait for a key does. The driver hands the waiting line input one key and
+// resumes it, as a front end's loop does, so each benchmark iteration is
+// exactly one key taken and dealt with, up to the next wait.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "console/read_answer.h"
+#include "dialogue/read_answer.h"
 
 namespace {
 
 class InstantConsole final : public Console {
  public:
-  // The keys of `answer` are typed untimed; then every timed iteration takes
-  // the next key of `cycle`.
-  InstantConsole(benchmark::State& state, std::string answer, std::vector<Key> cycle)
-      : state_(state), answer_(std::move(answer)), cycle_(std::move(cycle)) {}
-
-  Key takeKey() override {
-    if (typed_ < answer_.size()) return oneCodeKey(static_cast<unsigned char>(answer_[typed_++]));
-    if (!state_.KeepRunning()) {
-      stop_ = true;
-      return {};
-    }
-    const Key key = cycle_[next_];
-    next_ = (next_ + 1) % cycle_.size();
-    return key;
-  }
-  bool stopRequested() override { return stop_; }
-  // A window console copies the published screen for its drawing thread.
+  // A front end keeps the published screen for its next frame.
   void publishScreen(const TextScreen& screen) override {
     shown_ = screen;
     benchmark::DoNotOptimize(shown_);
   }
   void showTextCursor(bool) override {}
-  MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override { return MessageBoxAnswer::Ok; }
-  void waitForInput(int) override {}
-  void sleepMilliseconds(int) override {}
-  [[noreturn]] void exitProcess(int) override { std::abort(); }
+  void startPause(int) override {}
+  void showReport(const ReportRequest&) override {}
+  void closeReport() override {}
+  void exitProcess(int) override {}
 
  private:
-  benchmark::State& state_;
-  std::string answer_;
-  std::vector<Key> cycle_;
-  std::size_t typed_ = 0;
-  std::size_t next_ = 0;
-  bool stop_ = false;
   TextScreen shown_;
 };
+
+// Gives the waiting line input one key and lets it run to its next wait.
+// Returns false when it did not wait for a key.
+bool typeKey(CalendarRun& run, Key key) {
+  if (run.waitingFor != RunWait::KeyOrStop) return false;
+  run.typeAhead.push(key);
+  resumeRun(run);
+  return true;
+}
 
 constexpr Key Backspace = oneCodeKey(8);
 
 // The question is asked on the last row of the print area, so that the long
 // answer wraps and scrolls the screen, and every redraw has to undo that.
-void answerKeys(benchmark::State& state, AnswerKind kind, const std::string& answer, std::vector<Key> cycle) {
-  InstantConsole console(state, answer, std::move(cycle));
+// The keys of `answer` are typed untimed; then every timed iteration types
+// the next key of `cycle`.
+void answerKeys(benchmark::State& state, AnswerKind kind, const std::string& answer, const std::vector<Key>& cycle) {
+  InstantConsole console;
   CalendarRun run(console);
   clearScreen(run.screen);
   for (int row = 1; row <= 23; ++row) writeLine(run.screen, "an earlier line");
   writeText(run.screen, "Gregorian/Julian (G/J)? ");
-  const AnswerValue value = readAnswer(run, kind);
-  benchmark::DoNotOptimize(value);
+  Task<AnswerValue> question = readAnswer(run, kind);
+  question.start();
+  for (const char c : answer) {
+    if (!typeKey(run, oneCodeKey(static_cast<unsigned char>(c)))) {
+      state.SkipWithError("the line input stopped waiting for keys while the answer was typed");
+      return;
+    }
+  }
+
+  std::size_t next = 0;
+  bool waiting = true;
+  for (auto _ : state) {
+    waiting = typeKey(run, cycle[next]);
+    next = (next + 1) % cycle.size();
+  }
+  if (!waiting) {
+    state.SkipWithError("the line input stopped waiting for keys");
+    return;
+  }
+  run.stopRequest = true;  // the window is closed: the question returns
+  resumeRun(run);
+  if (!question.done()) {
+    state.SkipWithError("the line input did not return on a stop request");
+    return;
+  }
+  benchmark::DoNotOptimize(question.result());
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -19,11 +19,16 @@ struct Layout {
   MonthLayout layout;
   MonthGrid grid;
   RunTimeErrors errors;
-  bool errorReported = false;
+  bool errorRecorded = false;
 
-  Layout() {
-    loadCalendarTables(tables);
-    errors.report = [this](int, int) { errorReported = true; };
+  Layout() { loadCalendarTables(tables); }
+
+  // Takes the errors the grid fill recorded, as the dialogue does after
+  // each month.
+  void takeErrors() {
+    if (errors.recordedCount == 0) return;
+    errorRecorded = true;
+    errors.recordedCount = 0;
   }
 };
 
@@ -43,7 +48,7 @@ void everyMonth(Layout& l, PerMonth perMonth) {
 }
 
 void reportMonths(benchmark::State& state, const Layout& l) {
-  if (l.errorReported) state.SkipWithError("a run-time error was reported inside the exact range");
+  if (l.errorRecorded) state.SkipWithError("a run-time error was recorded inside the exact range");
   const auto months = static_cast<double>(state.iterations() * MonthsPerPass);
   state.counters["months_per_second"] = benchmark::Counter(months, benchmark::Counter::kIsRate);
 }
@@ -55,6 +60,7 @@ void MonthLayoutAndGridFill(benchmark::State& state) {
     everyMonth(l, [&l] {
       prepareMonth(l.request, l.tables, l.layout);
       fillMonthGrid(l.request, l.tables, l.layout, l.grid, l.errors);
+      l.takeErrors();
       benchmark::DoNotOptimize(l.grid);
     });
   }
@@ -84,6 +90,7 @@ void GridFillOnly(benchmark::State& state) {
   for (auto _ : state) {
     for (std::int64_t i = 0; i < MonthsPerPass; ++i) {
       fillMonthGrid(l.request, l.tables, l.layout, l.grid, l.errors);
+      l.takeErrors();
       benchmark::DoNotOptimize(l.grid);
     }
   }

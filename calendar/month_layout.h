@@ -49,6 +49,7 @@ struct MonthGrid {
 void prepareMonth(const CalendarRequest& request, CalendarTables& tables, MonthLayout& layout);
 
 // Clears the grid and places the days of the requested month. Errors of its
-// two failing steps (the loop head and the label store) go through `errors`.
+// two failing steps (the loop head and the label store) are recorded in
+// `errors`, in the order they were raised, for the dialogue to report.
 void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables, MonthLayout& layout, MonthGrid& grid,
                    RunTimeErrors& errors);

@@ -1,16 +1,21 @@
 #include "calendar/run_time_errors.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 void raiseRunTimeError(RunTimeErrors& errors, int errorNumber, int statementNumber) {
   if (errors.pending) return;  // the first error of a step is the one reported
   errors.pending = true;
-  errors.errorNumber = errorNumber;
-  errors.statementNumber = statementNumber;
+  errors.current = {errorNumber, statementNumber};
 }
 
 void endStep(RunTimeErrors& errors) {
   if (!errors.pending) return;
-  const int errorNumber = errors.errorNumber;
-  const int statementNumber = errors.statementNumber;
   errors.pending = false;
-  if (errors.report) errors.report(errorNumber, statementNumber);
+  if (errors.recordedCount == MaxRecordedErrors) {
+    // MaxRecordedErrors says why this cannot happen; losing a report silently would be worse than stopping.
+    std::fputs("perpetual-calendar: more run-time errors than one month can raise\n", stderr);
+    std::abort();
+  }
+  errors.recorded[errors.recordedCount++] = errors.current;
 }

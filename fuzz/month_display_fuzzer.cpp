@@ -37,8 +37,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/month_display.h"
 #include "day_numbers.h"
+#include "dialogue/month_display.h"
 
 namespace {
 
@@ -60,21 +60,37 @@ void check(bool condition, const char* what, const TextScreen* screen = nullptr)
   std::abort();
 }
 
+// Shows the dialogue's screens to no one and takes its report boxes: each must
+// be a run-time error report of a subscript out of range, whose statement
+// number is kept. The harness answers each with "go on".
 class QuietConsole final : public Console {
  public:
-  Key takeKey() override { return {}; }
-  bool stopRequested() override { return false; }
+  std::vector<int> reports;  // statement numbers
+  bool boxUp = false;
+
   void publishScreen(const TextScreen&) override {}
   void showTextCursor(bool) override {}
-  MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
-    return MessageBoxAnswer::Yes;
+  void startPause(int) override { check(false, "the month display paused"); }
+  void showReport(const ReportRequest& request) override {
+    check(!boxUp, "a report box came up over another");
+    check(request.buttons == ReportButtons::YesNo, "a run-time error report does not ask whether to go on");
+    char title[32];
+    std::snprintf(title, sizeof title, "Unhandled Error #%d", SubscriptOutOfRange);
+    check(std::strcmp(request.title, title) == 0, "a report of an error other than subscript out of range came up");
+    unsigned statement = 0;
+    char message[64] = {};
+    const bool parsed =
+        std::sscanf(request.text, "Line: %u (in main module)\n%63[^\n]\nContinue?", &statement, message) == 2;
+    check(parsed && std::strcmp(message, "Subscript out of range") == 0,
+          "a run-time error report is not of a subscript out of range at a line");
+    reports.push_back(static_cast<int>(statement));
+    boxUp = true;
   }
-  void waitForInput(int) override { check(false, "the month display waited for a key"); }
-  void sleepMilliseconds(int) override { check(false, "the month display paused"); }
-  [[noreturn]] void exitProcess(int) override {
-    check(false, "the month display ended the program");
-    std::abort();
+  void closeReport() override {
+    check(boxUp, "a report box was taken down that was not up");
+    boxUp = false;
   }
+  void exitProcess(int) override { check(false, "the month display ended the program"); }
 };
 
 std::string rowText(const TextScreen& screen, int number) {
@@ -203,14 +219,10 @@ struct Harness {
   QuietConsole console;
   CalendarRun run{console};
   const CalendarTables& pristine = loadedTables();
-  std::vector<int> reports;  // statement numbers
+  const std::vector<int>& reports = console.reports;
 
   Harness() {
     loadCalendarTables(run.tables);
-    run.errors.report = [this](int error, int statement) {
-      check(error == SubscriptOutOfRange, "an error other than subscript out of range");
-      reports.push_back(statement);
-    };
     for (auto& cell : run.grid.cells[0]) cell = Sentinel;
     for (auto& gridRow : run.grid.cells) gridRow[0] = Sentinel;
   }
@@ -219,12 +231,24 @@ struct Harness {
     currentYear = year;
     currentMonth = month;
     currentJulian = julian;
-    reports.clear();
+    console.reports.clear();
     clearScreen(run.screen);
     run.request.Year = year;
     run.request.Month = month;
     chooseCalendarSystem(run.request, systemOf(julian));
-    showMonth(run);
+    // Runs the month display as a front end's loop would; it may wait only
+    // for the answers of its reports.
+    Task<> display = showMonth(run);
+    display.start();
+    while (!display.done()) {
+      check(!run.ended, "the month display ended the program");
+      check(run.waitingFor == RunWait::Report && console.boxUp,
+            "the month display waits for something other than a report's answer");
+      run.reportAnswer = ReportAnswer::Yes;
+      resumeRun(run);
+    }
+    check(!console.boxUp, "a report box stays up after the month");
+    check(!run.errors.pending && run.errors.recordedCount == 0, "a run-time error was left unreported");
     checkGridAndTables();
     checkScreenAndDays();
   }

@@ -25,7 +25,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/read_answer.h"
+#include "dialogue/read_answer.h"
 
 namespace {
 
@@ -120,6 +120,8 @@ struct AnswerModel {
   bool typedValid = false;
 };
 
+// Drives the line input as a front end's loop would, typing the input's keys
+// one per wait for a key, and checks the window at every wait.
 class KeyConsole final : public Console {
  public:
   KeyConsole(const std::uint8_t* keys, std::size_t size) : keys_(keys), size_(size) {}
@@ -128,10 +130,47 @@ class KeyConsole final : public Console {
   bool cursorShown = false;
   bool keysLeft() const { return next_ < size_; }
 
-  Key takeKey() override {
+  // Asks one question on `run` and answers it with the keys that are left;
+  // when they run out, the window is closed.
+  AnswerValue answer(CalendarRun& run, AnswerKind kind) {
+    Task<AnswerValue> question = readAnswer(run, kind);
+    question.start();
+    while (!question.done()) {
+      check(!run.ended, "the line input ended the program");
+      switch (run.waitingFor) {
+        case RunWait::KeyOrStop:
+          // The line input waits once after dealing with each key: the
+          // window must show the answer then.
+          checkShownAnswer();
+          typeNextKey(run);
+          break;
+        case RunWait::Pause:
+          // A bell pauses it, after publishing the screen when it changed.
+          checkShownAnswer();
+          run.pauseOver = true;
+          break;
+        case RunWait::Report:
+        case RunWait::Nothing:
+        case RunWait::End:
+          check(false, "the line input waits for something other than a key or a pause's end");
+      }
+      resumeRun(run);
+    }
+    return question.result();
+  }
+
+  void publishScreen(const TextScreen& screen) override { shown_ = screen; }
+  void showTextCursor(bool shown) override { cursorShown = shown; }
+  void startPause(int) override {}
+  void showReport(const ReportRequest&) override { check(false, "a report box came up while an answer was typed"); }
+  void closeReport() override { check(false, "a report box was taken down while an answer was typed"); }
+  void exitProcess(int) override { check(false, "the line input ended the program"); }
+
+ private:
+  void typeNextKey(CalendarRun& run) {
     if (next_ >= size_) {
-      stop_ = true;
-      return {};
+      run.stopRequest = true;
+      return;
     }
     Key key = oneCodeKey(keys_[next_++]);
     if (key.code == 0xFF && next_ < size_) {
@@ -139,34 +178,17 @@ class KeyConsole final : public Console {
       if (choice % 2 == 0) key = extendedKey();
     }
     model->apply(key);
-    return key;
+    check(run.typeAhead.push(key), "the line input waits for a key while 15 are waiting");
   }
-  bool stopRequested() override { return stop_; }
-  void publishScreen(const TextScreen& screen) override { shown_ = screen; }
-  // The line input waits once after dealing with each key, and pauses for
-  // a bell (and publishes first when the screen changed): the window must
-  // show the answer then.
-  void waitForInput(int) override { checkShownAnswer(); }
-  void sleepMilliseconds(int) override { checkShownAnswer(); }
+
   void checkShownAnswer() {
     check(cursorShown, "the text cursor is hidden while the answer is typed");
     checkScreens(shown_, model->expectedScreen(), "the window shows another answer than the one typed");
   }
-  void showTextCursor(bool shown) override { cursorShown = shown; }
-  MessageBoxAnswer showMessageBox(const char*, const char*, MessageBoxButtons) override {
-    check(false, "a message box came up while an answer was typed");
-    return MessageBoxAnswer::Ok;
-  }
-  [[noreturn]] void exitProcess(int) override {
-    check(false, "the line input ended the program");
-    std::abort();
-  }
 
- private:
   const std::uint8_t* keys_;
   std::size_t size_;
   std::size_t next_ = 0;
-  bool stop_ = false;
   TextScreen shown_;  // a blank window until the first screen is published
 };
 
@@ -192,12 +214,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.kind = kind;
     model.questionScreen = run.screen;
     console.model = &model;
-    const AnswerValue value = readAnswer(run, kind);
+    const AnswerValue value = console.answer(run, kind);
     check(!console.cursorShown, "the text cursor stays on after the answer");
 
     TextScreen expected = model.expectedScreen();
     if (!model.ended) {
-      check(console.stopRequested(), "the line input returned without Enter or a stop request");
+      check(run.stopRequest, "the line input returned without Enter or a stop request");
       checkScreens(run.screen, expected, "a stop request changed the screen");
       break;
     }

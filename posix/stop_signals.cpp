@@ -1,9 +1,7 @@
 #include "posix/stop_signals.h"
 
-#include <pthread.h>
-#include <signal.h>
-
-#include <thread>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 sigset_t stopSignalSet() {
   sigset_t signals;
@@ -14,20 +12,15 @@ sigset_t stopSignalSet() {
   return signals;
 }
 
-void blockStopSignals() {
-  const sigset_t signals = stopSignalSet();
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+int openStopSignalFd(const sigset_t& others) {
+  sigset_t signals = stopSignalSet();
+  sigorset(&signals, &signals, &others);
+  if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) return -1;
+  return signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
 }
 
-// A thread of its own waits in sigwait: it does ordinary work (a lock and a
-// notification) when a signal comes, which a signal handler could not, and
-// it sleeps without waking in between.
-void watchStopSignals(ThreadedConsole& console) {
-  std::thread([&console] {
-    const sigset_t signals = stopSignalSet();
-    for (;;) {
-      int signal = 0;
-      if (sigwait(&signals, &signal) == 0) console.requestStop();
-    }
-  }).detach();
+int takeSignal(int signalFd) {
+  signalfd_siginfo signal{};
+  if (read(signalFd, &signal, sizeof signal) != static_cast<ssize_t>(sizeof signal)) return 0;
+  return static_cast<int>(signal.ssi_signo);
 }

@@ -1,18 +1,20 @@
 #pragma once
 // SIGINT, SIGTERM and SIGHUP as stop requests: the program ends as when its
 // window is closed or its terminal asked to stop, with exit status 0.
+//
+// They are blocked and read from a signalfd that the front end's one loop
+// polls beside its X connection or standard input: they need no handler and
+// no thread, and a signal wakes the loop like any other input.
 
 #include <signal.h>
-
-#include "console/threaded_console.h"
 
 // The three signals.
 sigset_t stopSignalSet();
 
-// Blocks the three signals in the calling thread and in every thread it
-// starts from then on. Call first thing in main, before any thread exists.
-void blockStopSignals();
+// Blocks the stop signals and `others` in the process (call before any
+// thread exists, so that a library's threads inherit the mask) and returns a
+// non-blocking descriptor that reads them; -1 when none could be made.
+int openStopSignalFd(const sigset_t& others);
 
-// Starts a thread that takes the blocked signals as they come and turns each
-// into a stop request on `console`.
-void watchStopSignals(ThreadedConsole& console);
+// The number of the next signal waiting on `signalFd`, or 0 when none waits.
+int takeSignal(int signalFd);

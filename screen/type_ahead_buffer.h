@@ -1,7 +1,6 @@
 #pragma once
 // The queue of keys typed and not yet taken: at most 15, oldest first. A key
-// pressed while 15 wait is dropped. Not synchronised: a console that fills it
-// from another thread guards it itself.
+// pressed while 15 wait is dropped. Filled and emptied on one thread.
 
 #include <array>
 

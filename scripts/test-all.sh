@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (installing missing packages first):
 # the headless unit tests, the end-to-end tests of the real window under Xvfb,
-# the Debian package with lintian, the sanitizer builds and a short run of each
-# fuzzer. The preset builds here treat compiler warnings as errors (test, asan,
-# tsan and fuzz); the package is built as Debian builds packages.
+# the Debian package with lintian, the sanitizer build and a short run of each
+# fuzzer. The preset builds here treat compiler warnings as errors (test, asan
+# and fuzz); the package is built as Debian builds packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <span>
 
-#include "console/report_dialog.h"
+#include "dialogue/report_dialog.h"
 #include "screen/key.h"
 
 // One result of get_wch: a key code (KEY_CODE_YES), or a character.

@@ -1,39 +1,19 @@
-// The main thread owns the terminal and sleeps in poll() on its keys, on the
-// calendar's wake-ups and on the signals; the calendar runs on a thread
-// beside it.
+// One thread owns the terminal, runs the calendar, and sleeps in poll() on
+// the keys and the signals between them.
 
 #include "terminal/terminal_program.h"
 
-#include <pthread.h>
 #include <signal.h>
-#include <sys/signalfd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <thread>
 
-#include "console/run_calendar.h"
-#include "console/threaded_console.h"
-#include "posix/event_fd.h"
 #include "posix/stop_signals.h"
 #include "terminal/terminal_loop.h"
 #include "terminal/terminal_session.h"
 
 namespace {
-
-// The stop signals end the run; SIGWINCH says the terminal's size changed,
-// SIGTSTP that a shell's job control wants the terminal back for a while.
-// Blocked in every thread and read from a descriptor by the main thread's
-// poll, they wake nobody else and need no handler: curses' own handler for
-// SIGTSTP would run on whichever thread the signal found.
-int openSignalFd() {
-  sigset_t signals = stopSignalSet();
-  sigaddset(&signals, SIGWINCH);
-  sigaddset(&signals, SIGTSTP);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  return signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
-}
 
 // A failure that ends the program leaves the terminal usable behind it.
 [[noreturn]] void endOnFailure() {
@@ -45,21 +25,23 @@ int openSignalFd() {
 }  // namespace
 
 int runInTerminal() {
-  // Before any thread exists, so that every thread leaves these signals to
-  // the descriptor.
-  const int signalFd = openSignalFd();
-  EventFd wake;
-  if (signalFd < 0 || !wake.open()) {
+  // Beside the stop signals: SIGWINCH says the terminal's size changed,
+  // SIGTSTP that a shell's job control wants the terminal back for a while.
+  // Read from the descriptor by the loop, they need no handler; curses' own
+  // handlers, installed when the terminal is opened, never run while they
+  // are blocked.
+  sigset_t others;
+  sigemptyset(&others);
+  sigaddset(&others, SIGWINCH);
+  sigaddset(&others, SIGTSTP);
+  const int signalFd = openStopSignalFd(others);
+  if (signalFd < 0) {
     std::perror("perpetual-calendar");
     return 1;
   }
   if (!openTerminal()) return 1;
   std::set_terminate(endOnFailure);
 
-  ThreadedConsole console([&wake] { return wake.send(); });
-  TerminalLoop loop(console, wake, signalFd);
-  loop.show();  // the terminal is taken over before the calendar starts
-  std::thread calendar([&console] { runCalendar(console); });
-  calendar.detach();
+  TerminalLoop loop(signalFd);
   loop.run();
 }

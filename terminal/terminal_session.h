@@ -12,5 +12,5 @@ bool openTerminal();
 // delay, the cursor hidden until the calendar shows it.
 void setTerminalModes();
 
-// Gives the terminal back as it was. Main thread; safe to call more than once.
+// Gives the terminal back as it was. Safe to call more than once.
 void restoreTerminal();

@@ -3,11 +3,11 @@
 // terminal through curses: centred when the terminal is larger, light grey on
 // black, each code page 437 character as its Unicode equivalent, the
 // terminal's own cursor where the calendar shows its text cursor. Keeps what
-// it drew, so that only cells that changed are sent. Main thread only.
+// it drew, so that only cells that changed are sent.
 
 #include <array>
 
-#include "console/report_dialog.h"
+#include "dialogue/report_dialog.h"
 #include "screen/text_screen.h"
 
 class TerminalView {

@@ -1,7 +1,7 @@
 #include "fake_console.h"
 
-#include "console/calendar_run.h"
-#include "console/run_calendar.h"
+#include "dialogue/calendar_run.h"
+#include "dialogue/control_loop.h"
 
 FakeConsole& FakeConsole::type(std::string_view keys) {
   for (const char c : keys) press(oneCodeKey(static_cast<unsigned char>(c)));
@@ -35,7 +35,7 @@ FakeConsole& FakeConsole::requestStop() {
   return *this;
 }
 
-FakeConsole& FakeConsole::answer(MessageBoxAnswer next) {
+FakeConsole& FakeConsole::answer(ReportAnswer next) {
   answers.push_back(next);
   return *this;
 }
@@ -49,10 +49,6 @@ std::vector<std::string> FakeConsole::shownLines() const {
   return lines;
 }
 
-Key FakeConsole::takeKey() { return buffer.take(); }
-
-bool FakeConsole::stopRequested() { return stop; }
-
 void FakeConsole::publishScreen(const TextScreen& screen) {
   shownScreen = screen;
   ++publishes;
@@ -60,35 +56,62 @@ void FakeConsole::publishScreen(const TextScreen& screen) {
 
 void FakeConsole::showTextCursor(bool shownNow) { cursorShown = shownNow; }
 
-MessageBoxAnswer FakeConsole::showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) {
-  boxes.push_back({title, text, buttons, shownText()});
+void FakeConsole::startPause(int) {}
+
+void FakeConsole::showReport(const ReportRequest& request) {
+  boxes.push_back({request.title, request.text, request.buttons, shownText()});
+  reportShown = true;
   if (answers.empty()) {
     // An unscripted box: the test did not expect it. Closing it counts as No.
-    return buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::No;
+    reportAnswer = refusalOf(request.buttons);
+    return;
   }
-  const MessageBoxAnswer next = answers.front();
+  reportAnswer = answers.front();
   answers.pop_front();
-  return next;
 }
 
-void FakeConsole::waitForInput(int pollMilliseconds) {
-  while (buffer.count == 0 && !stop) {
+void FakeConsole::closeReport() { reportShown = false; }
+
+void FakeConsole::exitProcess(int status) { exitStatus = status; }
+
+void FakeConsole::serve(CalendarRun& run) {
+  if (run.ended) throw ProgramEnded{exitStatus};
+  switch (run.waitingFor) {
+    case RunWait::KeyOrStop:
+      waitForInput(run, run.pollMilliseconds);
+      break;
+    case RunWait::Pause:
+      sleep(run, run.pauseMilliseconds);
+      run.pauseOver = true;
+      break;
+    case RunWait::Report:
+      if (reportShown) run.reportAnswer = reportAnswer;
+      break;
+    case RunWait::Nothing:
+    case RunWait::End:
+      throw ScriptExhausted{};  // a dialogue that waits for nothing would wait for ever
+  }
+  resumeRun(run);
+}
+
+void FakeConsole::waitForInput(CalendarRun& run, int pollMilliseconds) {
+  while (run.typeAhead.count == 0 && !run.stopRequest) {
     const int arrival = script.empty() ? -1 : script.front().arrivesAfter;
     clock += arrival >= 0 && arrival < pollMilliseconds ? arrival : pollMilliseconds;
     if (onSleep) onSleep();
-    deliverNextItem();
+    deliverNextItem(run);
   }
 }
 
-void FakeConsole::sleepMilliseconds(int milliseconds) {
+void FakeConsole::sleep(CalendarRun& run, int milliseconds) {
   clock += milliseconds;
   if (onSleep) onSleep();
   // Keys still waiting in the buffer are part of the script too.
-  if (script.empty() && buffer.count > 0) return;
-  deliverNextItem();
+  if (script.empty() && run.typeAhead.count > 0) return;
+  deliverNextItem(run);
 }
 
-void FakeConsole::deliverNextItem() {
+void FakeConsole::deliverNextItem(CalendarRun& run) {
   if (script.empty()) {
     if (idleSleepsLeft < 0) idleSleepsLeft = sleepsAfterScript;
     if (idleSleepsLeft-- == 0) throw ScriptExhausted{};
@@ -96,17 +119,16 @@ void FakeConsole::deliverNextItem() {
   }
   const ScriptItem item = script.front();
   script.pop_front();
-  if (item.stop) stop = true;
+  if (item.stop) run.stopRequest = true;
   for (const Key key : item.keys) {
-    if (!buffer.push(key)) ++dropped;
+    if (!run.typeAhead.push(key)) ++dropped;
   }
 }
 
-void FakeConsole::exitProcess(int status) { throw ProgramEnded{status}; }
-
 RunOutcome runScripted(CalendarRun& run) {
+  auto& console = static_cast<FakeConsole&>(run.console);
   try {
-    runCalendar(run);
+    console.drive(run, runCalendar(run));
   } catch (const ProgramEnded& end) {
     return {true, end.status};
   } catch (const ScriptExhausted&) {

@@ -1,15 +1,17 @@
 #pragma once
-// A scripted console for running the calendar headlessly.
+// A scripted console for running the calendar headlessly, which drives the
+// dialogue's coroutine step by step as a front end's loop would.
 //
 // Keys arrive while the calendar waits, as a person types while the program
-// waits: every poll that waitForInput makes while nothing is waiting, and
-// every sleep, delivers the next item of the script (a key, a burst of keys,
-// or a stop request) into the 15-key type-ahead buffer. Time is virtual:
-// waiting only advances a clock, by a whole poll or sleep, or by less for an
-// item that arrives partway through a wait for input, which ends the wait. Message boxes take
-// their answers from a list and are recorded. exitProcess throws ProgramEnded,
-// and a run that keeps waiting after the script is used up throws
-// ScriptExhausted, so a test can look at the screen where the program waits.
+// waits: every poll that passes while the dialogue waits for a key with
+// nothing waiting, and every pause, delivers the next item of the script (a
+// key, a burst of keys, or a stop request) into the 15-key type-ahead buffer.
+// Time is virtual: waiting only advances a clock, by a whole poll (the wait's
+// pollMilliseconds) or pause, or by less for an item that arrives partway
+// through a wait for a key, which ends the wait. Report boxes take their
+// answers from a list and are recorded. drive throws ProgramEnded when the
+// dialogue ends the program, and ScriptExhausted when it keeps waiting after
+// the script is used up, so a test can look at the screen where it waits.
 
 #include <cstdint>
 #include <deque>
@@ -18,18 +20,18 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
-#include "screen/type_ahead_buffer.h"
+#include "dialogue/calendar_run.h"
+#include "dialogue/console.h"
 
 struct ProgramEnded {
   int status;
 };
 struct ScriptExhausted {};
 
-struct RecordedMessageBox {
+struct RecordedReport {
   std::string title;
   std::string text;
-  MessageBoxButtons buttons;
+  ReportButtons buttons;
   std::string screenBehind;  // what the window showed when the box came up
 };
 
@@ -40,8 +42,8 @@ class FakeConsole : public Console {
   FakeConsole& type(std::string_view keys);
   // One key arriving alone.
   FakeConsole& press(Key key);
-  // One key arriving this many milliseconds into the next poll or sleep, as
-  // from the window's thread while the calendar waits.
+  // One key arriving this many milliseconds into the next poll or pause, as
+  // a key pressed while the calendar waits.
   FakeConsole& pressAfter(int milliseconds, Key key);
   // Keys that all arrive during one sleep; those beyond 15 waiting are dropped.
   FakeConsole& burst(std::string_view keys);
@@ -49,8 +51,8 @@ class FakeConsole : public Console {
   FakeConsole& idle(int sleeps);
   // The user closes the window.
   FakeConsole& requestStop();
-  // Answers for the next message boxes, in order.
-  FakeConsole& answer(MessageBoxAnswer answer);
+  // Answers for the next report boxes, in order.
+  FakeConsole& answer(ReportAnswer answer);
 
   // How many polls or sleeps pass after the script is used up before
   // ScriptExhausted.
@@ -63,20 +65,27 @@ class FakeConsole : public Console {
   std::string shownText() const { return screenText(shownScreen); }
   std::vector<std::string> shownLines() const;
   bool textCursorShown() const { return cursorShown; }
-  const std::vector<RecordedMessageBox>& messageBoxes() const { return boxes; }
+  const std::vector<RecordedReport>& reports() const { return boxes; }
   std::int64_t clockMilliseconds() const { return clock; }
   std::int64_t publishCount() const { return publishes; }
   bool scriptUsedUp() const { return script.empty(); }
   int keysDropped() const { return dropped; }
 
-  Key takeKey() override;
-  bool stopRequested() override;
   void publishScreen(const TextScreen& screen) override;
   void showTextCursor(bool shownNow) override;
-  MessageBoxAnswer showMessageBox(const char* title, const char* text, MessageBoxButtons buttons) override;
-  void waitForInput(int pollMilliseconds) override;
-  void sleepMilliseconds(int milliseconds) override;
-  [[noreturn]] void exitProcess(int status) override;
+  void startPause(int milliseconds) override;
+  void showReport(const ReportRequest& request) override;
+  void closeReport() override;
+  void exitProcess(int status) override;
+
+  // Runs `task`, a part of the dialogue on `run`, until it finishes, feeding
+  // it the script whenever it waits; returns its result.
+  template <typename T>
+  T drive(CalendarRun& run, Task<T> task) {
+    task.start();
+    while (!task.done()) serve(run);
+    return task.result();
+  }
 
  private:
   struct ScriptItem {
@@ -84,14 +93,19 @@ class FakeConsole : public Console {
     bool stop = false;
     int arrivesAfter = -1;  // milliseconds into its wait; -1: at the end of it
   };
-  void deliverNextItem();
+  // Gives the waiting dialogue what it waits for, then resumes it.
+  void serve(CalendarRun& run);
+  void waitForInput(CalendarRun& run, int pollMilliseconds);
+  void sleep(CalendarRun& run, int milliseconds);
+  void deliverNextItem(CalendarRun& run);
   std::deque<ScriptItem> script;
-  std::deque<MessageBoxAnswer> answers;
-  TypeAheadBuffer buffer;
-  bool stop = false;
+  std::deque<ReportAnswer> answers;
+  ReportAnswer reportAnswer = ReportAnswer::Ok;  // of the box that is up
+  bool reportShown = false;
+  int exitStatus = -1;
   TextScreen shownScreen;
   bool cursorShown = false;
-  std::vector<RecordedMessageBox> boxes;
+  std::vector<RecordedReport> boxes;
   std::int64_t clock = 0;
   std::int64_t publishes = 0;
   int idleSleepsLeft = -1;
@@ -106,6 +120,5 @@ struct RunOutcome {
 
 // Runs the calendar on `console` until it ends or waits past the script.
 RunOutcome runScripted(FakeConsole& console);
-
-struct CalendarRun;
+// The same on a run made by the test; `run` must be on a FakeConsole.
 RunOutcome runScripted(CalendarRun& run);

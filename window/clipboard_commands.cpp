@@ -38,7 +38,7 @@ void ClipboardCommands::paste() {
   if (text == nullptr) return;
   try {
     const std::vector<Key> keys = keysOfClipboardText(text);
-    console_.paste(keys);
+    session_.paste(keys);
   } catch (const std::bad_alloc&) {
     // Nothing of a paste too large for memory is typed.
   }

@@ -5,27 +5,29 @@
 // would run inside itself. The event loop serves them once it has taken the
 // pending events.
 
-#include "console/threaded_console.h"
+#include "dialogue/calendar_session.h"
 #include "screen/text_screen.h"
-#include "window/key_translation.h"
+#include "window/window_command.h"
 
 class ClipboardCommands {
  public:
-  explicit ClipboardCommands(ThreadedConsole& console) : console_(console) {}
+  explicit ClipboardCommands(CalendarSession& session) : session_(session) {}
 
   // Remembers a Copy or a Paste; other commands are not this class's.
   void request(WindowCommand command);
 
-  // Main thread, outside the event filter. A copy takes `shown`, the screen
-  // as drawn, before a paste asked for in the same round types anything.
-  // True when it did something, which may have left events in SDL's queue.
+  // Outside the event filter. A copy takes `shown`, the screen as drawn,
+  // before a paste asked for in the same round types anything. A paste hands
+  // its keys to the session, which types them in as the calendar takes
+  // them (see CalendarSession::pasteWaiting). True when it did something,
+  // which may have left events in SDL's queue.
   bool serve(const TextScreen& shown);
 
  private:
   void copy(const TextScreen& shown);
   void paste();
 
-  ThreadedConsole& console_;
+  CalendarSession& session_;
   bool copyRequested_ = false;
   bool pasteRequested_ = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "window/screen_placement.h"
-#include "window/window_position.h"
+#include "window/x11_window_position.h"
 
 int largestScaleOn(int display) {
   SDL_Rect usable{};
@@ -14,6 +14,13 @@ int largestScaleOn(int display) {
 int fittingScale(int requested, int display) {
   const int largest = largestScaleOn(display);
   return largest == 0 ? requested : steppedScale(requested, 0, largest);
+}
+
+SDL_Point windowPosition(SDL_Window* window) {
+  if (const std::optional<SDL_Point> fromServer = x11WindowPosition(window)) return *fromServer;
+  SDL_Point at{0, 0};
+  SDL_GetWindowPosition(window, &at.x, &at.y);
+  return at;
 }
 
 SDL_Point centredOver(SDL_Window* window, int width, int height) {

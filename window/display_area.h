@@ -13,6 +13,11 @@ int largestScaleOn(int display);
 // to the largest that fits, and never below 1.
 int fittingScale(int requested, int display);
 
+// The top left corner of the window's inside, in screen coordinates: the X
+// server's word where there is one (window/x11_window_position.h), else the
+// window library's.
+SDL_Point windowPosition(SDL_Window* window);
+
 // Where a window of this size stands centred over `window`, kept inside the
 // usable area of the display that `window` is on, as far as it fits.
 SDL_Point centredOver(SDL_Window* window, int width, int height);

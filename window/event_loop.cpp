@@ -3,26 +3,30 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "posix/stop_signals.h"
+
 namespace {
 
 // The cursor is lit and dark for this long each, as in most desktop text
-// fields. The loop wakes for the blink only while the cursor is shown, and
-// otherwise sleeps until an event; each blink costs two wake-ups (the wait
-// and the library's round trip after drawing), so a question that waits
-// costs four a second and nothing else.
+// fields. The loop sets a timer for the blink only while the cursor is
+// shown, and otherwise sleeps until an event: a question that waits wakes
+// the loop twice a second, once for each phase, and for nothing else. (Each
+// phase drawn also waits once for the X server: the window library makes a
+// round trip after sending a frame.)
 constexpr Uint64 BlinkMilliseconds = 500;
 
 }  // namespace
 
-EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake,
-                     WindowSizing& sizing)
+EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowSizing& sizing, int signalFd)
     : window_(window),
       painter_(painter),
-      console_(console),
-      wake_(wake),
       sizing_(sizing),
+      signalFd_(signalFd),
+      wait_(window, signalFd),
       box_(window),
-      clipboard_(console) {}
+      session_(*this),
+      clipboard_(session_),
+      keyboard_(window, session_, [this](WindowCommand command) { this->command(command); }) {}
 
 void EventLoop::show() {
   painter_.paintBlankScreen();
@@ -31,22 +35,27 @@ void EventLoop::show() {
 }
 
 void EventLoop::run() {
+  session_.start();
   for (;;) {
+    // The keyboard's events feed the calendar from inside the pump; the
+    // others come out here.
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
     // What the window does about the commands may already have read its
     // answers from the X connection: take them before sleeping.
     if (sizing_.applyPending()) continue;
-    if (wake_.takeWake()) takeConsoleWork();
     // Reading the clipboard pumps events into SDL's queue: take them before sleeping.
     if (clipboard_.serve(screen_)) continue;
+    takeStopSignals();
+    endPauseIfDue();
+    // Outside every handler: the calendar runs on with what came, and what
+    // it publishes is drawn in this same turn.
+    session_.resume();
+    paintChanges();
     blinkIfDue();
-    int timeout = -1;
-    if (cursorShown_) {
-      const Uint64 now = SDL_GetTicks64();
-      timeout = nextBlink_ > now ? static_cast<int>(nextBlink_ - now) : 0;
-    }
-    wake_.wait(timeout);
+    // A paste waits to type its next keys as soon as the calendar has taken
+    // these: look at the events and go on at once.
+    wait_.wait(session_.pasteWaiting() ? 0 : sleepMilliseconds());
   }
 }
 
@@ -57,16 +66,12 @@ void EventLoop::command(WindowCommand command) {
 }
 
 void EventLoop::handle(const SDL_Event& event) {
-  if (wake_.isWakeEvent(event)) {
-    takeConsoleWork();
-    return;
-  }
   if (box_.owns(event)) {
     const BoxOutcome outcome = box_.handle(event);
     if (outcome.stopRequested) {
-      requestStop();
+      session_.requestStop();
     } else if (outcome.answer) {
-      answerBox(*outcome.answer);
+      session_.answerReport(*outcome.answer);
     }
     return;
   }
@@ -75,7 +80,7 @@ void EventLoop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          requestStop();
+          session_.requestStop();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           // The X server keeps no copy of the window's pixels: put them
@@ -94,43 +99,31 @@ void EventLoop::handle(const SDL_Event& event) {
       }
       break;
     case SDL_QUIT:  // the last window closed
-      requestStop();
+      session_.requestStop();
       break;
     default:
       break;
   }
 }
 
-void EventLoop::takeConsoleWork() {
-  ConsoleWork work = console_.takeWork(screen_, cursorShown_);
-  if (work.exitStatus) exitProcess(*work.exitStatus);
-  if (work.displayChanged) {
-    // Restart the blink lit, so the cursor is seen at once where it moved.
-    cursorLit_ = cursorShown_;
-    nextBlink_ = SDL_GetTicks64() + BlinkMilliseconds;
-    painter_.paintScreen(screen_, cursorLit_);
-  }
-  if (work.messageBox) {
-    // The window already shows the latest screen (drawn just above, or
-    // earlier), so the box stands over what was written before it. After a
-    // stop request nothing more is shown: the box counts as closed.
-    if (stopRequested_ || !box_.open(*work.messageBox)) {
-      console_.answerMessageBox(refusalOf(work.messageBox->buttons));
-    }
-  }
+void EventLoop::takeStopSignals() {
+  if (signalFd_ < 0) return;
+  while (takeSignal(signalFd_) != 0) session_.requestStop();
 }
 
-void EventLoop::requestStop() {
-  stopRequested_ = true;
-  console_.requestStop();
-  // The calendar waits for the box before it can see the stop: the box goes
-  // as if it had been closed, which answers it with No (or OK).
-  if (box_.isOpen()) answerBox(box_.refusal());
+void EventLoop::endPauseIfDue() {
+  if (!pauseEnd_ || SDL_GetTicks64() < *pauseEnd_) return;
+  pauseEnd_.reset();
+  session_.endPause();
 }
 
-void EventLoop::answerBox(MessageBoxAnswer answer) {
-  box_.close();
-  console_.answerMessageBox(answer);
+void EventLoop::paintChanges() {
+  if (!displayChanged_) return;
+  displayChanged_ = false;
+  // Restart the blink lit, so the cursor is seen at once where it moved.
+  cursorLit_ = cursorShown_;
+  nextBlink_ = SDL_GetTicks64() + BlinkMilliseconds;
+  painter_.paintScreen(screen_, cursorLit_);
 }
 
 void EventLoop::blinkIfDue() {
@@ -140,8 +133,41 @@ void EventLoop::blinkIfDue() {
   painter_.paintScreen(screen_, cursorLit_);
 }
 
+int EventLoop::sleepMilliseconds() const {
+  std::optional<Uint64> due;
+  if (cursorShown_) due = nextBlink_;
+  if (pauseEnd_) due = due ? std::min(*due, *pauseEnd_) : *pauseEnd_;
+  if (!due) return -1;
+  const Uint64 now = SDL_GetTicks64();
+  return *due > now ? static_cast<int>(*due - now) : 0;
+}
+
+void EventLoop::publishScreen(const TextScreen& screen) {
+  screen_ = screen;
+  displayChanged_ = true;
+}
+
+void EventLoop::showTextCursor(bool shown) {
+  if (shown == cursorShown_) return;
+  cursorShown_ = shown;
+  displayChanged_ = true;
+}
+
+void EventLoop::startPause(int milliseconds) {
+  pauseEnd_ = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+}
+
+void EventLoop::showReport(const ReportRequest& request) {
+  // The window shows the latest screen first, so that the box stands over
+  // what was written before it.
+  paintChanges();
+  if (!box_.open(request)) session_.answerReport(refusalOf(request.buttons));
+}
+
+void EventLoop::closeReport() { box_.close(); }
+
 // The windows go with the process's connection to the display, which the X
 // server closes at once: destroying them first would not make them go any
-// sooner. The calendar thread is parked for good; _Exit skips the destructors
-// of everything it might still hold.
+// sooner. The calendar ends the process from inside its run, its coroutine
+// frames still in use: _Exit skips every destructor that would tear them down.
 void EventLoop::exitProcess(int status) { std::_Exit(status); }

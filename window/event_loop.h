@@ -1,55 +1,78 @@
 #pragma once
-// The main thread's loop: it sleeps until the window system or the calendar
-// has something for it, draws what the calendar published, only when that
-// changed, and serves the report box beside the calendar's window without
-// ever waiting for it. Keyboard events of the calendar's window never reach
-// it: KeyboardEvents takes them as SDL makes them.
+// The program's one loop, on its one thread, and the Console that the
+// calendar writes to. Each turn it takes SDL's events, the stop signals and
+// the timers it set (the cursor's blink, the end of the calendar's pause),
+// feeds the calendar what came and lets it run on, then draws what the
+// calendar published, only when that changed; then it sleeps until the next
+// event, signal or timer. It serves the report box beside the calendar's
+// window without ever waiting for it. Keyboard events of the calendar's
+// window never reach its event queue: KeyboardEvents takes them as SDL makes
+// them.
 
 #include <SDL.h>
 
-#include "console/threaded_console.h"
+#include <optional>
+
+#include "dialogue/calendar_session.h"
+#include "dialogue/console.h"
 #include "screen/text_screen.h"
 #include "window/clipboard_commands.h"
-#include "window/key_translation.h"
-#include "window/main_thread_wake.h"
+#include "window/input_wait.h"
+#include "window/keyboard_events.h"
 #include "window/report_box.h"
 #include "window/screen_painter.h"
+#include "window/window_command.h"
 #include "window/window_sizing.h"
 
-class EventLoop {
+class EventLoop final : public Console {
  public:
-  // `wake` is how the calendar thread tells it that it has published
-  // something or needs the main thread; `sizing` holds the window commands
-  // that the keyboard gave.
-  EventLoop(SDL_Window* window, ScreenPainter& painter, ThreadedConsole& console, MainThreadWake& wake,
-            WindowSizing& sizing);
+  // `sizing` carries out the window commands that the keyboard gives;
+  // `signalFd` reads SIGINT, SIGTERM and SIGHUP (-1: none). Takes over the
+  // window's keyboard (see KeyboardEvents).
+  EventLoop(SDL_Window* window, ScreenPainter& painter, WindowSizing& sizing, int signalFd);
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
 
   // Shows the window with a blank screen.
   void show();
-  // Serves the window until the calendar ends the process.
+  // Starts the calendar and serves the window until the calendar ends the
+  // process.
   [[noreturn]] void run();
-  // A key combination that the window answers itself, from KeyboardEvents.
-  void command(WindowCommand command);
+
+  // Console: called by the calendar while the loop lets it run on.
+  void publishScreen(const TextScreen& screen) override;
+  void showTextCursor(bool shown) override;
+  void startPause(int milliseconds) override;
+  void showReport(const ReportRequest& request) override;
+  void closeReport() override;
+  [[noreturn]] void exitProcess(int status) override;
 
  private:
+  // A key combination that the window answers itself, from KeyboardEvents.
+  void command(WindowCommand command);
   void handle(const SDL_Event& event);
-  void takeConsoleWork();
-  void requestStop();
-  void answerBox(MessageBoxAnswer answer);
+  void takeStopSignals();
+  void endPauseIfDue();
+  void paintChanges();
   void blinkIfDue();
-  [[noreturn]] void exitProcess(int status);
+  // How long the loop may sleep: until the blink's next phase or the end
+  // of the pause, whichever comes first; -1 when neither is due.
+  int sleepMilliseconds() const;
 
   SDL_Window* window_;
   ScreenPainter& painter_;
-  ThreadedConsole& console_;
-  MainThreadWake& wake_;
   WindowSizing& sizing_;
+  int signalFd_;
+  InputWait wait_;
   ReportBox box_;
+  CalendarSession session_;
   ClipboardCommands clipboard_;
-  bool stopRequested_ = false;  // after a stop request no further box is shown
+  KeyboardEvents keyboard_;
 
-  TextScreen screen_;         // the screen as last taken from the calendar
-  bool cursorShown_ = false;  // the calendar wants the cursor
-  bool cursorLit_ = false;    // the blink phase: the underline is drawn
-  Uint64 nextBlink_ = 0;      // SDL tick of the next blink toggle
+  TextScreen screen_;               // the screen as last published by the calendar
+  bool cursorShown_ = false;        // the calendar wants the cursor
+  bool displayChanged_ = false;     // the screen or the cursor changed since it was painted
+  bool cursorLit_ = false;          // the blink phase: the underline is drawn
+  Uint64 nextBlink_ = 0;            // SDL tick of the next blink toggle
+  std::optional<Uint64> pauseEnd_;  // SDL tick at which the calendar's pause ends
 };

@@ -72,12 +72,12 @@ int controlCode(const SDL_Keysym& key) {
 // SDL's modifier bits standing for what the window system reported. Alt is
 // the left one: only that one makes Alt+letter, and AltGr is never reported
 // as Alt.
-Uint16 modifierBits(const HeldModifiers& held) {
+Uint16 modifierBits(const PressModifiers& modifiers) {
   Uint16 bits = KMOD_NONE;
-  if (held.shift) bits |= KMOD_LSHIFT;
-  if (held.ctrl) bits |= KMOD_LCTRL;
-  if (held.alt) bits |= KMOD_LALT;
-  if (held.numLock) bits |= KMOD_NUM;
+  if (modifiers.shift) bits |= KMOD_LSHIFT;
+  if (modifiers.ctrl) bits |= KMOD_LCTRL;
+  if (modifiers.alt) bits |= KMOD_LALT;
+  if (modifiers.numLock) bits |= KMOD_NUM;
   return bits;
 }
 
@@ -128,9 +128,9 @@ WindowCommand windowCommandOf(const SDL_Keysym& key) {
   return WindowCommand::None;
 }
 
-void KeyTranslator::keyPressReported(const HeldModifiers& held) {
+void KeyTranslator::keyPressReported(const PressModifiers& modifiers) {
   pressesAreReported_ = true;
-  reported_ = held;
+  reported_ = modifiers;
   dropTextOfThisPress_ = false;  // a new press began
 }
 
@@ -141,7 +141,7 @@ KeyboardInput KeyTranslator::keyPressed(const SDL_Keysym& pressed) {
   // SDL keeps its modifiers from the presses and releases it saw, and X11
   // key storms make it lose releases: a Ctrl released long ago would turn a
   // Pause into a stop and an m into Enter.
-  if (pressesAreReported_) key.mod = modifierBits(reported_.value_or(HeldModifiers{}));
+  if (pressesAreReported_) key.mod = modifierBits(reported_.value_or(PressModifiers{}));
   reported_.reset();
   if (requestsStop(key)) {
     input.stopRequested = true;

@@ -11,21 +11,10 @@
 #include <string_view>
 
 #include "screen/key.h"
+#include "window/window_command.h"
 
 // The most keys one event can bring: one per byte of an SDL_TEXTINPUT text.
 constexpr std::size_t MaximumKeysOfOneEvent = SDL_TEXTINPUTEVENT_TEXT_SIZE;
-
-// Key combinations that the window answers itself; the calendar never
-// receives them as keys.
-enum class WindowCommand {
-  None,
-  Copy,              // Ctrl+Insert, Ctrl+Shift+C: the screen's text to the clipboard
-  Paste,             // Shift+Insert, Ctrl+Shift+V: the clipboard's text typed in
-  ScaleUp,           // Ctrl+Plus (also Ctrl+= and the keypad's plus)
-  ScaleDown,         // Ctrl+Minus
-  StartingScale,     // Ctrl+0
-  ToggleFullscreen,  // Alt+Enter
-};
 
 // What one event typed. A fixed array: translating a key never needs memory,
 // so a storm of keys that the type-ahead buffer drops anyway costs little.
@@ -41,10 +30,10 @@ struct KeyboardInput {
   }
 };
 
-// The modifiers that the window system itself reports as held when a key
-// went down: its own record, made when the press happened, not SDL's
-// bookkeeping of presses and releases.
-struct HeldModifiers {
+// The modifiers of one key press as the window system itself reports them:
+// those held down when the key went down, in its own record made at that
+// moment, not SDL's bookkeeping of presses and releases.
+struct PressModifiers {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;  // Alt itself, not the AltGr of many layouts
@@ -67,7 +56,7 @@ class KeyTranslator {
   // follow a report take its modifiers; a press without a report of its own
   // (one that an input method handled) counts as made with none held, so
   // it can never be a stop or a control code.
-  void keyPressReported(const HeldModifiers& held);
+  void keyPressReported(const PressModifiers& modifiers);
 
   // A key press (or its auto-repeat). Keys that type text give nothing here;
   // their characters arrive through textTyped.
@@ -84,5 +73,5 @@ class KeyTranslator {
   // press, before any other key event, and that must not add a second key.
   bool dropTextOfThisPress_ = false;
   bool pressesAreReported_ = false;
-  std::optional<HeldModifiers> reported_;  // for the press events still to come
+  std::optional<PressModifiers> reported_;  // for the press events still to come
 };

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-KeyboardEvents::KeyboardEvents(SDL_Window* window, ThreadedConsole& console, std::function<void(WindowCommand)> command)
-    : windowId_(SDL_GetWindowID(window)), console_(console), command_(std::move(command)) {
+KeyboardEvents::KeyboardEvents(SDL_Window* window, CalendarSession& session, std::function<void(WindowCommand)> command)
+    : windowId_(SDL_GetWindowID(window)), session_(session), command_(std::move(command)) {
   reports_.start(window);
   SDL_SetEventFilter(&KeyboardEvents::filter, this);
 }
@@ -19,7 +19,7 @@ int SDLCALL KeyboardEvents::filter(void* keyboard, SDL_Event* event) {
 bool KeyboardEvents::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
-      if (const auto held = reports_.keyPress(*event.syswm.msg)) translator_.keyPressReported(*held);
+      if (const auto modifiers = reports_.keyPress(*event.syswm.msg)) translator_.keyPressReported(*modifiers);
       return true;
     case SDL_KEYDOWN:
       if (event.key.windowID != windowId_) return false;
@@ -39,8 +39,8 @@ bool KeyboardEvents::take(const SDL_Event& event) {
 }
 
 void KeyboardEvents::enter(const KeyboardInput& input) {
-  if (input.stopRequested) console_.requestStop();
+  if (input.stopRequested) session_.requestStop();
   // WindowCommand{} is None, a name that Xlib's headers take for a macro.
   if (input.command != WindowCommand{}) command_(input.command);
-  for (const Key key : input.typed()) console_.enterKey(key);
+  for (const Key key : input.typed()) session_.enterKey(key);
 }

@@ -1,28 +1,26 @@
 #pragma once
 // The calendar's report box: a second window of the program, drawn in the
-// compiled-in font and served by the main thread's event loop like the
-// calendar's own window. Nothing here waits: the loop hands the box the
-// events of its window and learns from them when it is answered. Being a
-// window of the program's own connection, it cannot outlive the process.
-// Main thread only.
+// compiled-in font and served by the event loop like the calendar's own
+// window. Nothing here waits: the loop hands the box the events of its
+// window and learns from them when it is answered; the box stays up until
+// the calendar, given the answer, has it taken down. Being a window of the
+// program's own connection, it cannot outlive the process.
 //
 // The window is made for the first report and then only hidden and shown
-// again, never destroyed while the program runs: the window library wakes its
-// waiting event loop with a message sent, over a second connection, to the
-// first window shown, and a window destroyed while such a message is on its
-// way makes the X server report an error that ends the process.
+// again, never destroyed while the program runs: a later report costs no new
+// window.
 
 #include <SDL.h>
 
 #include <optional>
 
-#include "console/message_box_request.h"
-#include "console/report_dialog.h"
+#include "dialogue/report_dialog.h"
+#include "dialogue/report_request.h"
 
 // What an event did to the box.
 struct BoxOutcome {
-  std::optional<MessageBoxAnswer> answer;
-  bool stopRequested = false;  // Ctrl+Break or Alt+F4 in the box
+  std::optional<ReportAnswer> answer;  // given once for each time the box is opened
+  bool stopRequested = false;          // Ctrl+Break or Alt+F4 in the box
 };
 
 class ReportBox {
@@ -37,7 +35,7 @@ class ReportBox {
   // it, and gives it the keyboard. False when no window could be made for it.
   // The box is drawn at the whole scale that its owner's size allows, so
   // that its text is as large as the calendar's.
-  bool open(const MessageBoxRequest& request);
+  bool open(const ReportRequest& request);
   // The owner moved or changed size: an open box is scaled and centred again.
   void followOwner();
   // Hides the box; when it had the keyboard, gives the keyboard back to its
@@ -47,8 +45,11 @@ class ReportBox {
   bool isOpen() const { return shown_; }
   // Whether the event belongs to the box's window, shown or not.
   bool owns(const SDL_Event& event) const;
+  // Once the box has given its answer, further keys, clicks and a close
+  // request of its window answer nothing until it is opened again; a stop
+  // request is still reported.
   BoxOutcome handle(const SDL_Event& event);
-  MessageBoxAnswer refusal() const { return dialog_.refusal(); }
+  ReportAnswer refusal() const { return dialog_.refusal(); }
 
  private:
   bool makeWindow();
@@ -62,7 +63,8 @@ class ReportBox {
   SDL_Window* window_ = nullptr;
   Uint32 windowId_ = 0;
   bool shown_ = false;
-  int scale_ = 1;  // window pixels along each pixel of a glyph
+  bool answered_ = false;  // the box has given its answer and waits to be taken down
+  int scale_ = 1;          // window pixels along each pixel of a glyph
   ReportDialog dialog_;
   bool focusPending_ = false;  // the box has not yet been given the keyboard
 };

@@ -3,6 +3,6 @@
 
 #include <SDL.h>
 
-#include "console/report_dialog.h"
+#include "dialogue/report_dialog.h"
 
 ReportKey reportKeyOf(const SDL_Keysym& key);

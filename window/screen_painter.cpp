@@ -45,7 +45,7 @@ SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
     shrunk_.clear();
   }
   if (paintsRowsAsNeeded()) {
-    heldRows_.reset();
+    paintedRows_.reset();
   } else {
     paintAllBlack(surface);
   }
@@ -54,15 +54,15 @@ SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
 
 void ScreenPainter::paintAllBlack(SDL_Surface* surface) {
   SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
-  heldRows_.set();
+  paintedRows_.set();
 }
 
-void ScreenPainter::holdRows(SDL_Surface* surface, int top, int bottom) {
+void ScreenPainter::blackenUnpaintedRows(SDL_Surface* surface, int top, int bottom) {
   for (int row = top; row <= bottom; ++row) {
-    if (heldRows_.test(static_cast<std::size_t>(row - 1))) continue;
+    if (paintedRows_.test(static_cast<std::size_t>(row - 1))) continue;
     const SDL_Rect band = clipped(areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns}), surface);
     SDL_FillRect(surface, &band, pixelOf(surface->format, Black));
-    heldRows_.set(static_cast<std::size_t>(row - 1));
+    paintedRows_.set(static_cast<std::size_t>(row - 1));
   }
 }
 
@@ -71,7 +71,7 @@ void ScreenPainter::paintCell(SDL_Surface* surface, int row, int column, const C
     shrunk_.paintCell(row, column, cell, withCursor);
     return;
   }
-  holdRows(surface, row, row);
+  blackenUnpaintedRows(surface, row, row);
   const int scale = placement_.scale;
   paintGlyph(surface, placement_.left + (column - 1) * GlyphWidth * scale,
              placement_.top + (row - 1) * GlyphHeight * scale, cell.character, cell.colour, withCursor, scale);
@@ -84,20 +84,20 @@ void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, bool all) 
   if (all) {
     SDL_UpdateWindowSurface(window_);  // the margins too
   } else if (someOfIt) {
-    // Rows between the changed ones that the surface does not hold yet are
-    // sent too: they are painted black first.
-    holdRows(surface, cells.top, cells.bottom);
+    // Rows between the changed ones that the surface has not painted yet
+    // are sent too: they are painted black first.
+    blackenUnpaintedRows(surface, cells.top, cells.bottom);
     SDL_UpdateWindowSurfaceRects(window_, &area, 1);
   }
 }
 
-void ScreenPainter::showHeldRows(SDL_Surface* surface) {
+void ScreenPainter::showPaintedRows(SDL_Surface* surface) {
   SDL_Rect runs[ScreenRows];
   int count = 0;
   for (int row = 1; row <= ScreenRows; ++row) {
-    if (!heldRows_.test(static_cast<std::size_t>(row - 1))) continue;
+    if (!paintedRows_.test(static_cast<std::size_t>(row - 1))) continue;
     int last = row;
-    while (last < ScreenRows && heldRows_.test(static_cast<std::size_t>(last))) ++last;
+    while (last < ScreenRows && paintedRows_.test(static_cast<std::size_t>(last))) ++last;
     const SDL_Rect run = clipped(areaOfCells(placement_, CellArea{row, last, 1, ScreenColumns}), surface);
     if (run.w > 0 && run.h > 0) runs[count++] = run;
     row = last;
@@ -164,7 +164,7 @@ void ScreenPainter::presentAll() {
     paintScreen(painted_, paintedCursor_ != CellPlace{});
   } else if (paintsRowsAsNeeded()) {
     // The X server has cleared what was uncovered to black.
-    showHeldRows(surface);
+    showPaintedRows(surface);
   } else {
     SDL_UpdateWindowSurface(window_);
   }

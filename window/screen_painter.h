@@ -60,15 +60,15 @@ class ScreenPainter {
   void paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor);
   // Whether new surfaces are left unpainted, their rows painted as needed.
   bool paintsRowsAsNeeded() const;
-  // Paints all of the surface black, every row held.
+  // Paints all of the surface black, every row then painted.
   void paintAllBlack(SDL_Surface* surface);
-  // Paints the rows from `top` to `bottom` that the surface does not hold
-  // yet black, across the screen, so that they can be sent.
-  void holdRows(SDL_Surface* surface, int top, int bottom);
+  // Paints black, across the screen, the rows from `top` to `bottom` that
+  // the surface has not painted yet, so that they can be sent.
+  void blackenUnpaintedRows(SDL_Surface* surface, int top, int bottom);
   // Shows these cells, or all of the window when `all`.
   void show(SDL_Surface* surface, const CellArea& cells, bool all);
-  // Shows every row the surface holds, after the window was uncovered.
-  void showHeldRows(SDL_Surface* surface);
+  // Shows every row the surface has painted, after the window was uncovered.
+  void showPaintedRows(SDL_Surface* surface);
 
   SDL_Window* window_;
   bool windowClearsToBlack_;
@@ -78,7 +78,7 @@ class ScreenPainter {
   bool surfaceIsStale_ = false;  // the window changed size since the last paint
   ScreenPlacement placement_;
   ShrunkScreen shrunk_;
-  TextScreen painted_;                // what the surface shows
-  std::bitset<ScreenRows> heldRows_;  // rows the surface has painted; the rest the server shows black
-  CellPlace paintedCursor_;           // where it shows the underline
+  TextScreen painted_;                   // what the surface shows
+  std::bitset<ScreenRows> paintedRows_;  // rows the surface has painted; the rest the server shows black
+  CellPlace paintedCursor_;              // where it shows the underline
 };

@@ -1,32 +1,46 @@
-// The main thread owns the window and its event loop; the calendar runs on a
-// thread beside it, and a third thread turns SIGINT, SIGTERM and SIGHUP into
-// stop requests.
+// The program's one thread owns the window and runs the calendar inside its
+// event loop. SIGINT, SIGTERM and SIGHUP come in through a descriptor that
+// the loop reads beside the X connection.
 
 #include "window/window_program.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
-#include "console/run_calendar.h"
-#include "console/threaded_console.h"
 #include "posix/stop_signals.h"
 #include "window/event_loop.h"
-#include "window/keyboard_events.h"
-#include "window/main_thread_wake.h"
 #include "window/screen_painter.h"
 #include "window/window_setup.h"
 #include "window/window_sizing.h"
 #include "window/x11_compose_cache.h"
+#include "window/x11_errors.h"
 #include "window/x11_window_background.h"
-#include "window/x_errors.h"
+
+namespace {
+
+// Blocks the stop signals and returns the descriptor that reads them. First
+// thing, before the window library starts any thread of its own, so that
+// every thread inherits the mask and a signal never goes to one that does not
+// read it. Without a descriptor the signals keep their default action: they
+// still end the program, only not with status 0.
+int takeOverStopSignals() {
+  sigset_t none;
+  sigemptyset(&none);
+  const int signalFd = openStopSignalFd(none);
+  if (signalFd < 0) {
+    const sigset_t stops = stopSignalSet();
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+  }
+  return signalFd;
+}
+
+}  // namespace
 
 int runInWindow(const WindowOptions& options) {
-  // Before any thread exists, so that every thread, SDL's own included,
-  // leaves the stop signals to the one that waits for them.
-  blockStopSignals();
+  const int signalFd = takeOverStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The library asks the session bus for an input method. Without a session
   // bus, D-Bus would launch one of its own for us (a process that outlives the
@@ -44,22 +58,11 @@ int runInWindow(const WindowOptions& options) {
     return 1;
   }
   ScreenPainter painter(window, clearWindowToBlack(window));
-
-  MainThreadWake wake;
-  if (!wake.open(window)) {
-    SDL_Quit();
-    return 1;
-  }
-  ThreadedConsole console([&wake] { return wake.send(); });
   handleXErrors();
-  watchStopSignals(console);
 
   WindowSizing sizing(window, opened.scale);
-  EventLoop loop(window, painter, console, wake, sizing);
-  const KeyboardEvents keyboard(window, console, [&loop](WindowCommand command) { loop.command(command); });
+  EventLoop loop(window, painter, sizing, signalFd);
   if (options.fullscreen) sizing.toggleFullscreen();
   loop.show();  // the window is up before the calendar starts
-  std::thread calendar([&console] { runCalendar(console); });
-  calendar.detach();
   loop.run();
 }

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "window/window_program.h"
+#include "window/window_options.h"
 
 struct OpenedWindow {
   SDL_Window* window = nullptr;

@@ -4,7 +4,6 @@
 
 #include "window/display_area.h"
 #include "window/screen_placement.h"
-#include "window/window_position.h"
 #include "window/x11_fullscreen.h"
 
 namespace {

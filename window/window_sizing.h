@@ -4,14 +4,13 @@
 // with, and Alt+Enter toggles fullscreen on the desktop's resolution. The
 // commands come from inside the window library's event pump, where the
 // window must not be changed: they wait until the event loop applies them.
-// Main thread only.
 
 #include <SDL.h>
 
 #include <array>
 #include <cstddef>
 
-#include "window/key_translation.h"
+#include "window/window_command.h"
 
 class WindowSizing {
  public:

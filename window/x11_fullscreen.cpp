@@ -1,8 +1,8 @@
 #include "window/x11_fullscreen.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
+
+#include "window/x11_window.h"
 
 namespace {
 
@@ -29,10 +29,9 @@ unsigned char* rootProperty(Display* display, const char* name, Atom type, unsig
 }  // namespace
 
 bool windowManagerMakesFullscreen(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return true;
-  Display* display = info.info.x11.display;
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return true;
+  Display* display = x11->display;
   // A window manager that follows the desktop conventions names a window of
   // its own here while it runs.
   unsigned long count = 0;

@@ -2,8 +2,9 @@
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
+
+#include "window/x11_window.h"
 
 namespace {
 
@@ -20,36 +21,34 @@ constexpr unsigned int LevelsLookedAt = 2;
 }  // namespace
 
 bool X11KeyReports::start(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return false;
-  Display* display = info.info.x11.display;
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return false;
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return false;
+  if (XGetWindowAttributes(x11->display, x11->window, &attributes) == 0) return false;
   // SDL then counts every press of a key it saw go down as an auto-repeat;
   // nothing here looks at that.
-  XSelectInput(display, info.info.x11.window, attributes.your_event_mask & ~KeyReleaseMask);
+  XSelectInput(x11->display, x11->window, attributes.your_event_mask & ~KeyReleaseMask);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  display_ = display;
-  window_ = info.info.x11.window;
+  display_ = x11->display;
+  window_ = x11->window;
   // Now rather than at the first key, which would wait for the server twice.
   findModifierMasks();
   return true;
 }
 
-std::optional<HeldModifiers> X11KeyReports::keyPress(const SDL_SysWMmsg& message) {
+std::optional<PressModifiers> X11KeyReports::keyPress(const SDL_SysWMmsg& message) {
   if (display_ == nullptr || message.subsystem != SDL_SYSWM_X11) return std::nullopt;
   const XEvent& event = message.msg.x11.event;
   if (event.type == MappingNotify) masksKnown_ = false;
   if (event.type != KeyPress || event.xkey.window != window_) return std::nullopt;
   if (!masksKnown_) findModifierMasks();
   const unsigned int state = event.xkey.state;
-  HeldModifiers held;
-  held.shift = (state & ShiftMask) != 0;
-  held.ctrl = (state & ControlMask) != 0;
-  held.alt = (state & altMask_) != 0;
-  held.numLock = (state & numLockMask_) != 0;
-  return held;
+  PressModifiers modifiers;
+  modifiers.shift = (state & ShiftMask) != 0;
+  modifiers.ctrl = (state & ControlMask) != 0;
+  modifiers.alt = (state & altMask_) != 0;
+  modifiers.numLock = (state & numLockMask_) != 0;
+  return modifiers;
 }
 
 void X11KeyReports::findModifierMasks() {

@@ -30,7 +30,7 @@ class X11KeyReports {
 
   // The modifiers held at the key press that this X event is, or nothing
   // when it is not a key press on the window.
-  std::optional<HeldModifiers> keyPress(const SDL_SysWMmsg& message);
+  std::optional<PressModifiers> keyPress(const SDL_SysWMmsg& message);
 
  private:
   void findModifierMasks();

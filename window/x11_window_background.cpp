@@ -1,17 +1,14 @@
 #include "window/x11_window_background.h"
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include "window/x11_window.h"
 
 bool clearWindowToBlack(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
-  Display* display = info.info.x11.display;
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return false;
   XWindowAttributes attributes;
-  if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return false;
+  if (XGetWindowAttributes(x11->display, x11->window, &attributes) == 0) return false;
   // Black in the window's own visual and screen, whatever its depth.
-  XSetWindowBackground(display, info.info.x11.window, BlackPixelOfScreen(attributes.screen));
-  XFlush(display);
+  XSetWindowBackground(x11->display, x11->window, BlackPixelOfScreen(attributes.screen));
+  XFlush(x11->display);
   return true;
 }

@@ -4,7 +4,8 @@
 //
 // This executable replaces the global operator new, so that the Nth
 // allocation after arming fails. The console here allocates nothing itself,
-// so every allocation counted is the calendar's.
+// so every allocation counted is the calendar's. The dialogue's coroutine
+// frames come from their own fixed block, never from operator new.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@
 #include <new>
 #include <string_view>
 
-#include "console/run_calendar.h"
-#include "screen/type_ahead_buffer.h"
+#include "dialogue/control_loop.h"
 
 namespace {
 
@@ -58,40 +58,56 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 
 namespace {
 
-struct RunEnded {
-  int status;
-};
-
-// Types a fixed script, one key per wait, answers every report with Yes and
-// remembers the title of the last one; all in fixed storage.
+// Drives a whole run as a front end's loop would: types a fixed script, one
+// key per wait for a key, ends every pause at once, answers every report with
+// Yes (or OK) and remembers the title of the last one; all in fixed storage.
 class ScriptConsole final : public Console {
  public:
   explicit ScriptConsole(std::string_view script) : script_(script) {}
 
   std::array<char, 64> lastTitle{};
   int reports = 0;
+  int exitStatus = -1;
 
-  Key takeKey() override { return buffer_.take(); }
-  bool stopRequested() override { return false; }
   void publishScreen(const TextScreen&) override {}
   void showTextCursor(bool) override {}
-  MessageBoxAnswer showMessageBox(const char* title, const char*, MessageBoxButtons buttons) override {
+  void startPause(int) override {}
+  void showReport(const ReportRequest& request) override {
     ++reports;
-    std::snprintf(lastTitle.data(), lastTitle.size(), "%s", title);
-    return buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
+    std::snprintf(lastTitle.data(), lastTitle.size(), "%s", request.title);
+    answer_ = request.buttons == ReportButtons::Ok ? ReportAnswer::Ok : ReportAnswer::Yes;
   }
-  void waitForInput(int) override {
-    if (buffer_.count > 0) return;
-    if (next_ == script_.size()) throw RunEnded{-1};  // waits past the script: not an end
-    buffer_.push(oneCodeKey(static_cast<unsigned char>(script_[next_++])));
+  void closeReport() override {}
+  void exitProcess(int status) override { exitStatus = status; }
+
+  // Runs the dialogue until it ends the program, or waits for a key past the
+  // script (which leaves exitStatus at -1).
+  void drive(CalendarRun& run, Task<>& dialogue) {
+    dialogue.start();
+    while (!run.ended) {
+      switch (run.waitingFor) {
+        case RunWait::KeyOrStop:
+          if (next_ == script_.size()) return;
+          run.typeAhead.push(oneCodeKey(static_cast<unsigned char>(script_[next_++])));
+          break;
+        case RunWait::Pause:
+          run.pauseOver = true;
+          break;
+        case RunWait::Report:
+          run.reportAnswer = answer_;
+          break;
+        case RunWait::Nothing:
+        case RunWait::End:
+          return;  // waits for nothing it could be given
+      }
+      resumeRun(run);
+    }
   }
-  void sleepMilliseconds(int) override {}
-  [[noreturn]] void exitProcess(int status) override { throw RunEnded{status}; }
 
  private:
   std::string_view script_;
   std::size_t next_ = 0;
-  TypeAheadBuffer buffer_;
+  ReportAnswer answer_ = ReportAnswer::Ok;
 };
 
 // A request, a month outside the tables with its reports, steps forward and
@@ -101,6 +117,7 @@ constexpr std::string_view WholeRun = "2024\r13\rg\rn\rp\rd\r1582\r10\rj\rq\rx";
 struct Outcome {
   int status = -1;
   bool criticalReport = false;
+  std::size_t framesLeft = 0;  // of the frame stack, once the dialogue is gone
 };
 
 Outcome runFailingAt(long allocation) {
@@ -108,13 +125,16 @@ Outcome runFailingAt(long allocation) {
   Outcome outcome;
   allocationsMade = 0;
   allocationsBeforeFailure = allocation;
-  try {
-    runCalendar(console);
-  } catch (const RunEnded& end) {
-    outcome.status = end.status;
+  {
+    CalendarRun run(console);
+    Task<> dialogue = runCalendar(run);
+    console.drive(run, dialogue);
   }
   allocationsBeforeFailure = 0;
-  outcome.criticalReport = std::strncmp(console.lastTitle.data(), "Critical Error #", 16) == 0;
+  outcome.status = console.exitStatus;
+  outcome.criticalReport = std::strncmp(console.lastTitle.data(), "Critical Error #16", 18) == 0 ||
+                           std::strncmp(console.lastTitle.data(), "Critical Error #17", 18) == 0;
+  outcome.framesLeft = dialogueFrames.inUse();
   return outcome;
 }
 
@@ -128,11 +148,13 @@ TEST(AllocationFailure, EveryAllocationOfAWholeRunFailingEndsInAReportOrACleanEx
     Outcome outcome;
     ASSERT_NO_THROW(outcome = runFailingAt(allocation)) << "allocation " << allocation;
     ASSERT_EQ(outcome.status, 0) << "allocation " << allocation;
+    ASSERT_EQ(outcome.framesLeft, 0U) << "allocation " << allocation << ": frames outlive the dialogue";
     if (outcome.criticalReport) ++critical;
     if (allocationsMade < allocation) break;  // the run made fewer: every one has failed once
   }
-  // The two screen copies of each question are the run's allocations; each
-  // failure of one is reported as a critical error.
+  // The two screen copies of each question are the run's allocations, and
+  // each failure of one is reported as a critical error: nothing else, a
+  // coroutine frame included, comes from the heap.
   EXPECT_GT(allocation, 1) << "the run allocated nothing: the sweep tested nothing";
   EXPECT_EQ(critical, allocation - 1);
 }

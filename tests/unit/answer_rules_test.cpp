@@ -1,4 +1,4 @@
-#include "console/answer_rules.h"
+#include "dialogue/answer_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "console/month_display.h"
+#include "dialogue/month_display.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "fake_console.h"
@@ -17,17 +18,24 @@ struct Display : testing::Test {
   void SetUp() override {
     loadCalendarTables(run.tables);
     clearScreen(run.screen);
-    run.errors.report = [this](int error, int statement) {
-      reports.push_back(std::to_string(error) + "@" + std::to_string(statement));
-    };
   }
+  // The run-time errors reported, as "<error>@<statement>", each answered Yes.
   std::vector<std::string> reports;
 
   void show(float year, float month, CalendarSystem system = CalendarSystem::Gregorian) {
     run.request.Year = year;
     run.request.Month = month;
     chooseCalendarSystem(run.request, system);
-    showMonth(run);
+    const std::size_t earlier = console.reports().size();
+    for (int i = 0; i < MaxRecordedErrors + 1; ++i) console.answer(ReportAnswer::Yes);
+    console.drive(run, showMonth(run));
+    for (std::size_t i = earlier; i < console.reports().size(); ++i) {
+      int error = 0;
+      int statement = 0;
+      std::sscanf(console.reports()[i].title.c_str(), "Unhandled Error #%d", &error);
+      std::sscanf(console.reports()[i].text.c_str(), "Line: %d", &statement);
+      reports.push_back(std::to_string(error) + "@" + std::to_string(statement));
+    }
   }
   std::string titleAfter(float year, float month) {
     show(year, month);

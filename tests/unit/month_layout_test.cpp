@@ -17,13 +17,12 @@ struct Layout {
   MonthLayout layout;
   MonthGrid grid;
   RunTimeErrors errors;
-  std::vector<std::pair<int, int>> reported;  // (error, statement)
+  std::vector<std::pair<int, int>> reported;  // (error, statement), of every month shown so far
 
-  Layout() {
-    loadCalendarTables(tables);
-    errors.report = [this](int error, int statement) { reported.emplace_back(error, statement); };
-  }
+  Layout() { loadCalendarTables(tables); }
 
+  // Takes the errors the grid fill recorded, in order, as the dialogue does
+  // after each month.
   void show(float year, float month, CalendarSystem system) {
     CalendarRequest request;
     request.Year = year;
@@ -31,6 +30,12 @@ struct Layout {
     chooseCalendarSystem(request, system);
     prepareMonth(request, tables, layout);
     fillMonthGrid(request, tables, layout, grid, errors);
+    EXPECT_FALSE(errors.pending) << "an error is left pending after the grid fill";
+    for (int i = 0; i < errors.recordedCount; ++i) {
+      reported.emplace_back(errors.recorded[static_cast<std::size_t>(i)].errorNumber,
+                            errors.recorded[static_cast<std::size_t>(i)].statementNumber);
+    }
+    errors.recordedCount = 0;
   }
 
   // The printed grid as six rows of seven two-character cells.

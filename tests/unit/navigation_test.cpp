@@ -1,4 +1,4 @@
-#include "console/navigation.h"
+#include "dialogue/navigation.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -113,7 +113,7 @@ TEST(Navigation, ClosingPromptGoesToTheBottomRowEvenAfterOutputNearTheTop) {
   clearScreen(run.screen);
   writeLine(run.screen, "only line");
   console.type("k");
-  EXPECT_THROW(endProgram(run), ProgramEnded);
+  EXPECT_THROW(console.drive(run, endProgram(run)), ProgramEnded);
   EXPECT_EQ(console.shownText(), screenWith({{1, "only line"}, {25, closing}}));
 }
 

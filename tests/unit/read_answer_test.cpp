@@ -1,4 +1,4 @@
-#include "console/read_answer.h"
+#include "dialogue/read_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ struct Question {
     writeText(run.screen, "year? ");
     console.type(keys);
     try {
-      value = readAnswer(run, kind);
+      value = console.drive(run, readAnswer(run, kind));
       returned = true;
     } catch (const ScriptExhausted&) {
     }
@@ -141,14 +141,14 @@ TEST(ReadAnswer, AKeyEndsTheWaitAtOnceButNotTheBellsPause) {
   CalendarRun run{console};
   clearScreen(run.screen);
   console.pressAfter(2, oneCodeKey('7')).pressAfter(3, oneCodeKey('\r'));
-  EXPECT_EQ(readAnswer(run, AnswerKind::Number).number, 7.0f);
+  EXPECT_EQ(console.drive(run, readAnswer(run, AnswerKind::Number)).number, 7.0f);
   EXPECT_EQ(console.clockMilliseconds(), 2 + 3);
 
   FakeConsole bell;
   CalendarRun bellRun{bell};
   clearScreen(bellRun.screen);
   bell.type("\a").pressAfter(1, oneCodeKey('4')).pressAfter(1, oneCodeKey('\r'));
-  EXPECT_EQ(readAnswer(bellRun, AnswerKind::Number).number, 4.0f);
+  EXPECT_EQ(bell.drive(bellRun, readAnswer(bellRun, AnswerKind::Number)).number, 4.0f);
   EXPECT_EQ(bell.clockMilliseconds(), 10 + 250 + 1);  // the 4 came 1 ms into the pause
   EXPECT_EQ(screenText(bellRun.screen).substr(0, 2), "4 ");
 }
@@ -158,7 +158,7 @@ TEST(ReadAnswer, ExtendedKeysDoNothing) {
   CalendarRun run(console);
   clearScreen(run.screen);
   console.type("1").press(extendedKey()).press(extendedKey()).type("2\r");
-  EXPECT_EQ(readAnswer(run, AnswerKind::Number).number, 12.0f);
+  EXPECT_EQ(console.drive(run, readAnswer(run, AnswerKind::Number)).number, 12.0f);
 }
 
 TEST(ReadAnswer, AnswersStopAtTwoHundredFiftyFiveCharacters) {
@@ -214,7 +214,7 @@ TEST(ReadAnswer, WaitingPublishesTheScreenOnlyWhenItChanged) {
   clearScreen(run.screen);
   writeText(run.screen, "year? ");
   console.idle(50).type("1").idle(50).type("x").idle(50);
-  EXPECT_THROW(readAnswer(run, AnswerKind::Number), ScriptExhausted);
+  EXPECT_THROW(console.drive(run, readAnswer(run, AnswerKind::Number)), ScriptExhausted);
   // The prompt, then the echo of 1; the refused x leaves the screen as it was.
   EXPECT_EQ(console.publishCount(), 2);
   EXPECT_EQ(console.shownText(), screenWith({{1, "year? 1"}}));
@@ -225,7 +225,7 @@ TEST(ReadAnswer, StopRequestReturnsAtOnceWithoutALineEnd) {
   CalendarRun run(console);
   clearScreen(run.screen);
   console.type("20").requestStop().type("24\r");
-  readAnswer(run, AnswerKind::Number);
+  console.drive(run, readAnswer(run, AnswerKind::Number));
   EXPECT_EQ(run.screen.cursorRow, 1);
   EXPECT_EQ(screenText(run.screen), screenWith({{1, "20"}}));
   EXPECT_FALSE(console.scriptUsedUp());
@@ -236,7 +236,7 @@ TEST(ReadAnswer, ASixteenthWaitingKeyIsLost) {
   CalendarRun run(console);
   clearScreen(run.screen);
   console.burst("1234567890123456789").type("\r");
-  EXPECT_EQ(readAnswer(run, AnswerKind::Number).number, 123456789012345.0f);
+  EXPECT_EQ(console.drive(run, readAnswer(run, AnswerKind::Number)).number, 123456789012345.0f);
   EXPECT_EQ(console.keysDropped(), 4);
 }
 
@@ -248,16 +248,16 @@ TEST(ReadAnswer, MissingMemoryForTheScreenCopiesIsACriticalError) {
     run.newScreenCopy = [&] { return ++copies == failingCopy ? nullptr : std::make_unique<TextScreen>(); };
     console.type("2024\r");
     try {
-      readAnswer(run, AnswerKind::Number);
+      console.drive(run, readAnswer(run, AnswerKind::Number));
       FAIL() << "the answer was read without its screen copies";
     } catch (const ProgramEnded& end) {
       EXPECT_EQ(end.status, 0);
     }
-    ASSERT_EQ(console.messageBoxes().size(), 1u);
-    const RecordedMessageBox& box = console.messageBoxes()[0];
+    ASSERT_EQ(console.reports().size(), 1u);
+    const RecordedReport& box = console.reports()[0];
     EXPECT_EQ(box.title, failingCopy == 1 ? "Critical Error #16" : "Critical Error #17");
     EXPECT_EQ(box.text, "Out of memory");
-    EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+    EXPECT_EQ(box.buttons, ReportButtons::Ok);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "console/report_dialog.h"
+#include "dialogue/report_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +37,15 @@ std::vector<std::string> rowsOf(const ReportLayout& layout) {
   return rows;
 }
 
-ReportDialog started(const char* title, const char* text, MessageBoxButtons buttons) {
+ReportDialog started(const char* title, const char* text, ReportButtons buttons) {
   ReportDialog dialog;
-  dialog.start(MessageBoxRequest(title, text, buttons));
+  dialog.start(ReportRequest(title, text, buttons));
   return dialog;
 }
 
 TEST(ReportLayout, FramesTheTitleTextAndButtons) {
   const ReportDialog dialog = started(
-      "Unhandled Error #9", "Line: 106 (in main module)\nSubscript out of range\nContinue?", MessageBoxButtons::YesNo);
+      "Unhandled Error #9", "Line: 106 (in main module)\nSubscript out of range\nContinue?", ReportButtons::YesNo);
   EXPECT_EQ(rowsOf(dialog.layout()), (std::vector<std::string>{
                                          "+----- Unhandled Error #9 -----+",
                                          "|                              |",
@@ -59,13 +59,13 @@ TEST(ReportLayout, FramesTheTitleTextAndButtons) {
                                      }));
   const ReportLayout& layout = dialog.layout();
   ASSERT_EQ(layout.buttonCount, 2);
-  EXPECT_EQ(layout.buttons[0].answer, MessageBoxAnswer::Yes);
-  EXPECT_EQ(layout.buttons[1].answer, MessageBoxAnswer::No);
-  EXPECT_EQ(dialog.focusedButton().answer, MessageBoxAnswer::Yes);
+  EXPECT_EQ(layout.buttons[0].answer, ReportAnswer::Yes);
+  EXPECT_EQ(layout.buttons[1].answer, ReportAnswer::No);
+  EXPECT_EQ(dialog.focusedButton().answer, ReportAnswer::Yes);
 }
 
 TEST(ReportLayout, AnOkBoxIsAsWideAsItsTitleNeeds) {
-  const ReportDialog dialog = started("Critical Error #1", "Out of memory", MessageBoxButtons::Ok);
+  const ReportDialog dialog = started("Critical Error #1", "Out of memory", ReportButtons::Ok);
   EXPECT_EQ(rowsOf(dialog.layout()), (std::vector<std::string>{
                                          "+-- Critical Error #1 --+",
                                          "|                       |",
@@ -75,7 +75,7 @@ TEST(ReportLayout, AnOkBoxIsAsWideAsItsTitleNeeds) {
                                          "|                       |",
                                          "+-----------------------+",
                                      }));
-  EXPECT_EQ(dialog.refusal(), MessageBoxAnswer::Ok);
+  EXPECT_EQ(dialog.refusal(), ReportAnswer::Ok);
 }
 
 TEST(ReportLayout, StaysWithinTheCalendarsScreen) {
@@ -85,7 +85,7 @@ TEST(ReportLayout, StaysWithinTheCalendarsScreen) {
   for (int i = 0; i < 30; ++i) manyLines += "ab\n";
   for (const std::string& text : {longLine, manyLines}) {
     SCOPED_TRACE(text);
-    const ReportDialog dialog = started(std::string(63, 't').c_str(), text.c_str(), MessageBoxButtons::YesNo);
+    const ReportDialog dialog = started(std::string(63, 't').c_str(), text.c_str(), ReportButtons::YesNo);
     const ReportLayout& layout = dialog.layout();
     EXPECT_LE(layout.columns, ReportMaxColumns);
     EXPECT_LE(layout.rows, ReportMaxRows);
@@ -99,7 +99,7 @@ TEST(ReportLayout, StaysWithinTheCalendarsScreen) {
 }
 
 TEST(ReportLayout, AnEmptyTitleLeavesTheFrameWhole) {
-  const ReportDialog dialog = started("", "Continue?", MessageBoxButtons::YesNo);
+  const ReportDialog dialog = started("", "Continue?", ReportButtons::YesNo);
   const std::string top = rowsOf(dialog.layout()).front();
   std::string frame(top.size(), '-');
   frame.front() = frame.back() = '+';
@@ -108,10 +108,10 @@ TEST(ReportLayout, AnEmptyTitleLeavesTheFrameWhole) {
 
 struct KeyCase {
   const char* name;
-  MessageBoxButtons buttons;
+  ReportButtons buttons;
   std::vector<ReportKey> keys;
-  std::optional<MessageBoxAnswer> answer;  // of the last key
-  MessageBoxAnswer focused;                // afterwards
+  std::optional<ReportAnswer> answer;  // of the last key
+  ReportAnswer focused;                // afterwards
 };
 
 class ReportKeys : public testing::TestWithParam<KeyCase> {};
@@ -130,10 +130,10 @@ TEST_P(ReportKeys, AnswerOrMoveTheFocus) {
   EXPECT_EQ(dialog.focusedButton().answer, c.focused);
 }
 
-constexpr auto Yes = MessageBoxAnswer::Yes;
-constexpr auto No = MessageBoxAnswer::No;
-constexpr auto Ok = MessageBoxAnswer::Ok;
-constexpr auto YesNo = MessageBoxButtons::YesNo;
+constexpr auto Yes = ReportAnswer::Yes;
+constexpr auto No = ReportAnswer::No;
+constexpr auto Ok = ReportAnswer::Ok;
+constexpr auto YesNo = ReportButtons::YesNo;
 constexpr auto Enter = ReportKey::Enter;
 constexpr auto Space = ReportKey::Space;
 constexpr auto Escape = ReportKey::Escape;
@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"RightThenLeft", YesNo, {Right, Left}, std::nullopt, Yes},
                     KeyCase{"LeftWrapsAround", YesNo, {Left}, std::nullopt, No},
                     KeyCase{"OtherKeysDoNothing", YesNo, {Other, Other}, std::nullopt, Yes},
-                    KeyCase{"OkBoxEnter", MessageBoxButtons::Ok, {Enter}, Ok, Ok},
-                    KeyCase{"OkBoxEscape", MessageBoxButtons::Ok, {Escape}, Ok, Ok},
-                    KeyCase{"OkBoxHasNoYes", MessageBoxButtons::Ok, {ReportKey::Yes, Tab}, std::nullopt, Ok}),
+                    KeyCase{"OkBoxEnter", ReportButtons::Ok, {Enter}, Ok, Ok},
+                    KeyCase{"OkBoxEscape", ReportButtons::Ok, {Escape}, Ok, Ok},
+                    KeyCase{"OkBoxHasNoYes", ReportButtons::Ok, {ReportKey::Yes, Tab}, std::nullopt, Ok}),
     [](const testing::TestParamInfo<KeyCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReportKeys, AHeldKeyAnswersNothingWithItsRepeats) {

@@ -1,4 +1,4 @@
-#include "console/request_dialogue.h"
+#include "dialogue/request_dialogue.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST(RequestDialogue, StopRequestWhileAQuestionWaitsEndsAtOnce) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(console.shownText(), screenWith({{1, "year? 2024"}, {2, "month(1-12)? 3"}}));
-  EXPECT_TRUE(console.messageBoxes().empty());
+  EXPECT_TRUE(console.reports().empty());
 }
 
 const char* const titleError = "Line: 82 (in main module)\nSubscript out of range\nContinue?";
@@ -81,13 +81,13 @@ const char* const loopError = "Line: 106 (in main module)\nSubscript out of rang
 TEST(RequestDialogue, MonthOutsideTheTablesIsReportedTwiceWhenTheUserGoesOn) {
   for (const std::string month : {"13", "12.6", "-1"}) {
     FakeConsole console;
-    console.type("2024\r" + month + "\rg\r").answer(MessageBoxAnswer::Yes).answer(MessageBoxAnswer::Yes);
+    console.type("2024\r" + month + "\rg\r").answer(ReportAnswer::Yes).answer(ReportAnswer::Yes);
     runScripted(console);
-    const auto& boxes = console.messageBoxes();
+    const auto& boxes = console.reports();
     ASSERT_EQ(boxes.size(), 2u) << month;
     EXPECT_EQ(boxes[0].title, "Unhandled Error #9");
     EXPECT_EQ(boxes[0].text, titleError);
-    EXPECT_EQ(boxes[0].buttons, MessageBoxButtons::YesNo);
+    EXPECT_EQ(boxes[0].buttons, ReportButtons::YesNo);
     EXPECT_EQ(boxes[1].title, "Unhandled Error #9");
     EXPECT_EQ(boxes[1].text, loopError);
     // The first report comes when only the empty row has been written; the
@@ -107,16 +107,16 @@ TEST(RequestDialogue, MonthOutsideTheTablesIsReportedTwiceWhenTheUserGoesOn) {
 
 TEST(RequestDialogue, NoInAnErrorReportEndsTheProgramAtOnce) {
   FakeConsole console;
-  console.type("2024\r13\rg\r").answer(MessageBoxAnswer::No);
+  console.type("2024\r13\rg\r").answer(ReportAnswer::No);
   const RunOutcome outcome = runScripted(console);
   EXPECT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(console.messageBoxes().size(), 1u);
+  EXPECT_EQ(console.reports().size(), 1u);
 
   FakeConsole second;
-  second.type("2024\r13\rg\r").answer(MessageBoxAnswer::Yes).answer(MessageBoxAnswer::No);
+  second.type("2024\r13\rg\r").answer(ReportAnswer::Yes).answer(ReportAnswer::No);
   EXPECT_TRUE(runScripted(second).ended);
-  ASSERT_EQ(second.messageBoxes().size(), 2u);
+  ASSERT_EQ(second.reports().size(), 2u);
   EXPECT_EQ(second.shownLines()[4].substr(0, 20), "Mo Tu We Th Fr SA SU");
   EXPECT_EQ(second.shownLines()[5], std::string(80, ' '));  // no week row was printed
 }

@@ -94,16 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the window system reports the modifiers held at each press (X11),
 // they decide, whatever SDL's own bookkeeping says: key storms make SDL lose
 // releases and keep modifiers that nobody holds.
-constexpr HeldModifiers none{};
-constexpr HeldModifiers ctrl{.ctrl = true};
-constexpr HeldModifiers alt{.alt = true};
-constexpr HeldModifiers shift{.shift = true};
-constexpr HeldModifiers numLock{.numLock = true};
+constexpr PressModifiers none{};
+constexpr PressModifiers ctrl{.ctrl = true};
+constexpr PressModifiers alt{.alt = true};
+constexpr PressModifiers shift{.shift = true};
+constexpr PressModifiers numLock{.numLock = true};
 
 struct ReportedCase {
   const char* name;
-  SDL_Keysym key;  // with the modifiers SDL claims
-  HeldModifiers held;
+  SDL_Keysym key;           // with the modifiers SDL claims
+  PressModifiers reported;  // what the window system says of the press
   std::string text;
   std::vector<Key> expected;
   bool stops = false;
@@ -115,7 +115,7 @@ class ReportedPress : public testing::TestWithParam<ReportedCase> {};
 TEST_P(ReportedPress, TheReportedModifiersDecide) {
   const ReportedCase& c = GetParam();
   KeyTranslator translator;
-  translator.keyPressReported(c.held);
+  translator.keyPressReported(c.reported);
   const KeyboardInput fromPress = translator.keyPressed(c.key);
   std::vector<Key> keys = keysOf(fromPress);
   if (!c.text.empty()) {

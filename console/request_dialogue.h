@@ -1,8 +1,0 @@
-#pragma once
-// The three questions that make up a request.
-
-#include "console/calendar_run.h"
-
-// Asks year, month and calendar system until the system answer is accepted,
-// and replaces the run's request with the answers.
-void askRequest(CalendarRun& run);

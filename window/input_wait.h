@@ -1,0 +1,24 @@
+#pragma once
+// How the event loop sleeps: until the X connection or the stop signals'
+// descriptor has something to read, or the timeout passes.
+//
+// On X11 it polls both descriptors at once, so an X event and a signal wake
+// it alike. Other video drivers have no descriptor to poll: it sleeps in the
+// window library's own wait instead, which cannot watch the signals (see
+// wait()).
+
+#include <SDL.h>
+
+class InputWait {
+ public:
+  // `signalFd` reads the stop signals; -1 when there is none.
+  InputWait(SDL_Window* window, int signalFd);
+
+  // After the loop has taken every pending event: sleeps until an event or
+  // a stop signal comes, at most `timeoutMilliseconds` (-1: no limit).
+  void wait(int timeoutMilliseconds);
+
+ private:
+  void* display_ = nullptr;  // Xlib's Display, when on X11
+  int signalFd_;
+};

@@ -1,0 +1,31 @@
+#include "window/x11_errors.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Xlib would call exit() here, which runs static destructors under the
+// dialogue, suspended in the middle of its run: end at once instead, as
+// every other way out of the program does.
+int displayLost(Display*) { std::_Exit(0); }
+
+int protocolError(Display* display, XErrorEvent* error) {
+  char description[256] = "";
+  XGetErrorText(display, error->error_code, description, sizeof description);
+  std::fprintf(stderr, "perpetual-calendar: X error: %s (request %d.%d, resource 0x%lx)\n", description,
+               error->request_code, error->minor_code, error->resourceid);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+void handleXErrors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  XSetIOErrorHandler(displayLost);
+  XSetErrorHandler(protocolError);
+}
