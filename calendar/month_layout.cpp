@@ -1,5 +1,6 @@
 #include "calendar/month_layout.h"
 
+#include "calendar/day_placing.h"
 #include "calendar/number_rules.h"
 
 namespace {
@@ -9,6 +10,10 @@ bool isLeapYear(std::int64_t year, CalendarSystem system) {
   if (system == CalendarSystem::Julian) return julianLeap;
   return julianLeap && (remainderOf(year, 100) != 0 || remainderOf(year, 400) == 0);
 }
+
+bool isWhole(float value) { return value == floorOf(value); }
+
+}  // namespace
 
 // The loop body, once for each day from the counter to the limit: the place
 // of the day, its cell, and the label store, whose label read and cell write
@@ -31,8 +36,6 @@ void placeDays(const CalendarTables& tables, MonthLayout& layout, MonthGrid& gri
     layout.DayCounter = layout.DayCounter + 1.0f;
   } while (!(layout.DayCounter > layout.DayLimit));
 }
-
-bool isWhole(float value) { return value == floorOf(value); }
 
 // Whether placeDays would meet only small whole numbers and no error: a whole
 // counter from 0 up to a whole limit of at most 31, whole leading blanks, and
@@ -79,8 +82,6 @@ void placeDaysInWholeNumbers(const CalendarTables& tables, MonthLayout& layout, 
   layout.CellColumn = static_cast<float>(lastPlace < 0 ? 0 : lastPlace % 7 + 1);
   layout.DayCounter = static_cast<float>(last + 1);
 }
-
-}  // namespace
 
 void prepareMonth(const CalendarRequest& request, CalendarTables& tables, MonthLayout& layout) {
   layout.AdjustedYear = request.Year;
