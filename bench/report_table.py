@@ -4,7 +4,9 @@
     python3 bench/report_table.py build/bench/results
 
 Each figure of the calendar beside xterm's, their ratio (calendar / xterm),
-the target and whether it is met. Targets are reported, never asserted.
+the target and whether it is met; the terminal front end's own figures (it
+runs inside xterm) with their targets alone. Targets are reported, never
+asserted.
 """
 
 import json
@@ -108,11 +110,28 @@ def within(value, limit, strict=False):
     return value < limit if strict else value <= limit
 
 
-def idle_figures(lines):
+def idle_figures(lines, prefix=""):
+    """Wake-ups a second and processor share (% of one core) over the idle
+    interval: of every process counted, or with prefix "inner_" of the
+    calendar's process alone inside xterm."""
     seconds = one(lines, "idle_seconds")
-    if not seconds:
+    switches, cpu_ns = one(lines, prefix + "idle_context_switches"), one(lines, prefix + "idle_cpu_ns")
+    if not seconds or switches is None or cpu_ns is None:
         return None, None
-    return one(lines, "idle_context_switches") / seconds, 100 * one(lines, "idle_cpu_ns") / 1e9 / seconds
+    return switches / seconds, 100 * cpu_ns / 1e9 / seconds
+
+
+def switches_per_key(lines, prefix=""):
+    """Context switches of every thread counted over all the bursts of a
+    session file, divided by the keys of those bursts."""
+    keys = sum(values(lines, "burst_keys"))
+    return sum(values(lines, prefix + "burst_context_switches")) / keys if keys else None
+
+
+def most_threads(lines, key):
+    """The most threads seen at any reading while a question waited."""
+    found = values(lines, key)
+    return max(found) if found else None
 
 
 def main():
@@ -122,6 +141,7 @@ def main():
     xterm_start = probe_lines(results / "xterm-start.txt")
     calendar_session = probe_lines(results / "calendar-session.txt")
     xterm_session = probe_lines(results / "xterm-session.txt")
+    terminal_session = probe_lines(results / "terminal-session.txt")
     runs = len(values(calendar_start, "first_frame_ms"))
 
     months_per_second = core["MonthLayoutAndGridFill"]["months_per_second"] if core else None
@@ -135,6 +155,13 @@ def main():
     key_p90 = quantile(calendar_keys, 0.9), quantile(xterm_keys, 0.9)
     (calendar_wakeups, calendar_cpu), (xterm_wakeups, xterm_cpu) = idle_figures(calendar_session), \
         idle_figures(xterm_session)
+    terminal_wakeups, terminal_cpu = idle_figures(terminal_session, "inner_")
+    per_key = switches_per_key(calendar_session), switches_per_key(xterm_session)
+    terminal_per_key = switches_per_key(terminal_session, "inner_")
+    threads = most_threads(calendar_session, "question_threads"), most_threads(xterm_session, "question_threads")
+    terminal_threads = most_threads(terminal_session, "inner_threads")
+    burst_keys = int(sum(values(calendar_session, "burst_keys")))
+    terminal_burst_keys = int(sum(values(terminal_session, "burst_keys")))
     ncal_kib = one(probe_lines(results / "ncal-alone.txt"), "peak_rss_kib")
     xterm_kib = median(values(xterm_start, "peak_rss_kib"))
     memory = (median(values(calendar_start, "peak_rss_kib")),
@@ -145,20 +172,39 @@ def main():
     def scaled(pair, factor):
         return None if pair[1] is None else pair[1] * factor
 
+    def count(value):
+        return "n/a" if value is None else str(int(value))
+
+    def one_thread(value):
+        return met(None if value is None else value == 1)
+
     n = len(calendar_keys)
     rows = [
         (f"Key-to-screen median ({n} keys: 1, BackSpace; xterm -e cat)",
          fmt(key_median[0], "ms", 2), fmt(key_median[1], "ms", 2), ratio(*key_median),
-         "<= 1.0x xterm", met(within(key_median[0], scaled(key_median, 1.0)))),
+         "<= 0.7x xterm", met(within(key_median[0], scaled(key_median, 0.7)))),
         ("Key-to-screen p90",
          fmt(key_p90[0], "ms", 2), fmt(key_p90[1], "ms", 2), ratio(*key_p90),
-         "<= 1.5x xterm", met(within(key_p90[0], scaled(key_p90, 1.5)))),
+         "<= 1.0x xterm", met(within(key_p90[0], scaled(key_p90, 1.0)))),
+        (f"Context switches per key, every thread ({burst_keys} keys 50 ms apart; xterm + cat)",
+         fmt(per_key[0], "/key", 2), fmt(per_key[1], "/key", 2), ratio(*per_key),
+         "<= 2.5 /key", met(within(per_key[0], 2.5))),
+        ("Threads of the process while a question waits (most seen)",
+         count(threads[0]), count(threads[1]), "", "= 1", one_thread(threads[0])),
         ("Wake-ups while a question waits (every thread)",
          fmt(calendar_wakeups, "/s"), fmt(xterm_wakeups, "/s"), ratio(calendar_wakeups, xterm_wakeups),
-         "<= 5 /s", met(within(calendar_wakeups, 5))),
+         "<= 2 /s", met(within(calendar_wakeups, 2))),
         ("Processor while a question waits",
          fmt(calendar_cpu, "% core", 3), fmt(xterm_cpu, "% core", 3), ratio(calendar_cpu, xterm_cpu),
-         "< 0.1 % core", met(within(calendar_cpu, 0.1, strict=True))),
+         "< 0.05 % core", met(within(calendar_cpu, 0.05, strict=True))),
+        ("--terminal in xterm: threads while a question waits (most seen)",
+         count(terminal_threads), "", "", "= 1", one_thread(terminal_threads)),
+        (f"--terminal in xterm: context switches per key, its process ({terminal_burst_keys} keys)",
+         fmt(terminal_per_key, "/key", 2), "", "", "<= 2.5 /key", met(within(terminal_per_key, 2.5))),
+        ("--terminal in xterm: wake-ups while a question waits, its process",
+         fmt(terminal_wakeups, "/s"), "", "", "<= 2 /s", met(within(terminal_wakeups, 2))),
+        ("--terminal in xterm: processor while a question waits, its process",
+         fmt(terminal_cpu, "% core", 3), "", "", "< 0.05 % core", met(within(terminal_cpu, 0.05, strict=True))),
         (f"Peak memory showing a month (median of {runs}; xterm -hold -e ncal + ncal)",
          fmt(memory_mb[0], "MB"), fmt(memory_mb[1], "MB"), ratio(*memory),
          "<= 1.0x xterm", met(within(memory[0], scaled(memory, 1.0)))),
@@ -198,6 +244,12 @@ def main():
               f"idle over {fmt(one(session, 'idle_seconds'), 's')}: "
               f"{int(one(session, 'idle_processes'))} processes, {int(one(session, 'idle_threads'))} threads, "
               f"{int(one(session, 'idle_cpu_ticks'))} clock ticks")
+    if terminal_session:
+        together = switches_per_key(terminal_session)
+        print(f"terminal front end: xterm and the calendar together "
+              f"{fmt(together, 'context switches per key', 2)}, {fmt(idle_figures(terminal_session)[0], 'wake-ups/s')} "
+              f"while the question waits; {int(one(terminal_session, 'idle_threads'))} threads in "
+              f"{int(one(terminal_session, 'idle_processes'))} processes")
     if calendar_start:
         (first_ok, first_all), (month_ok, month_all) = read_back(results)
         print(f"Read back: {first_ok} of {first_all} first frames show the year question alone; "

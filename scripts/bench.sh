@@ -10,6 +10,7 @@
 #   RUNS=9 bash scripts/bench.sh          start-up runs per program (default 5; the median is shown)
 #   KEYS=200 bash scripts/bench.sh        keys per program for key-to-screen (default 60)
 #   IDLE_SECONDS=30 bash scripts/bench.sh length of the idle interval (default 10)
+#   BURST_KEYS=400 bash scripts/bench.sh  keys per program counted for context switches (default 200)
 #
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
@@ -27,7 +28,15 @@
 #       while the question (or cat) waits, counting the context switches of
 #       every thread and the processor time, then KEYS keys (1 and BackSpace
 #       by turns) sent through XTEST at random gaps of 150-600 ms, each timed
-#       until MIT-SHM captures of the window show its echo.
+#       until MIT-SHM captures of the window show its echo, then BURST_KEYS
+#       keys 50 ms apart with no capture between them, counting the context
+#       switches of every thread they cost (of xterm's and cat's together);
+#       the number of threads of the calendar's process (of xterm's) is read
+#       after each of these steps, while the question still waits;
+#     * one session of the terminal front end (perpetual-calendar --terminal
+#       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
+#       BURST_KEYS / 4 keys as above, each counted for the calendar's process
+#       alone, and its threads read the same way.
 #
 # Both programs run as an ordinary user (nobody, with a HOME of its own in a
 # directory made for the run under /tmp, which also holds a copy of the
@@ -52,6 +61,7 @@ build=build/bench
 results=$build/results
 runs=${RUNS:-5}
 keys=${KEYS:-60}
+burst_keys=${BURST_KEYS:-200}
 key_rounds=4
 idle_seconds=${IDLE_SECONDS:-10}
 core=$(($(nproc) - 1))
@@ -128,17 +138,25 @@ done
 # GNU time, not a script: a child's peak counts its parent's memory until exec.
 /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
 
-echo "== idle for $idle_seconds s, then $keys keys at random moments, each program, in $key_rounds turns =="
+echo "== idle for $idle_seconds s, then $keys keys at random moments and $burst_keys keys in bursts," \
+  "each program, in $key_rounds turns =="
 # Turns here too: a spell of load from elsewhere (a neighbour on the host) can
 # last seconds and would otherwise fall on one program's keys alone.
 for round in $(seq "$key_rounds"); do
   idle=()
   ((round == 1)) && idle=(--idle-seconds "$idle_seconds")
   probe_into "$results/calendar-session.txt" --first-frame year-question "${idle[@]}" \
-    --latency-keys $((keys / key_rounds)) "${calendar_echo[@]}" -- "$program"
+    --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) \
+    "${calendar_echo[@]}" -- "$program"
   probe_into "$results/xterm-session.txt" --first-frame settled-text "${idle[@]}" \
-    --latency-keys $((keys / key_rounds)) "${xterm_echo[@]}" -- xterm -e cat
+    --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) \
+    "${xterm_echo[@]}" -- xterm -e cat
 done
+
+echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
+probe_into "$results/terminal-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
+  --burst-keys $((burst_keys / key_rounds)) --inner-program "$program" \
+  -- xterm -geometry 80x25 -e "$program" --terminal
 cp /proc/loadavg "$results/load-after.txt"
 
 python3 bench/report_table.py "$results"

@@ -15,6 +15,9 @@
 //    and every process it started (process_counters.h) over N seconds:
 //    idle_seconds= idle_context_switches= idle_cpu_ticks= clock_ticks_per_second=
 //    idle_cpu_ns= idle_processes= idle_threads=
+//    With --inner-program PATH, the same counters of the processes among
+//    them that run PATH alone (the calendar's terminal front end inside
+//    xterm): inner_idle_context_switches= inner_idle_cpu_ns=
 // 3. --latency-keys N: N keys, one at a time, cycling through --keys (default
 //    1,BackSpace), each after a random gap of --gap-ms MIN,MAX (default
 //    150,600; MIN at least 110) from the previous echo. The capture just before the key is the
@@ -30,11 +33,24 @@
 //    the rule fails to leave out) is counted in spurious_changes=.
 //    Also seed= (of the gaps; --seed to repeat one) and capture_ms= (median
 //    duration of one capture in the tight loops).
-// 4. --type KEYS: the keys (X key names, comma-separated) 20 ms apart, then
+// 4. --burst-keys N: after a quarter of a second of quiet, N keys cycling
+//    through --keys, --burst-gap-ms apart (default 50, a fast typist's pace:
+//    each key is worked off before the next comes), with no capture between
+//    them, so that the X server does nothing but deliver them; a quarter of
+//    a second after the last key the counters are read again.
+//    burst_keys= burst_seconds= burst_context_switches= (every thread of the
+//    program and of every process it started) and, with --inner-program,
+//    inner_burst_context_switches=
+// 5. --type KEYS: the keys (X key names, comma-separated) 20 ms apart, then
 //    captures every 10 ms until none changed by the echo rule for a second.
 //    --save-typed-frame FILE writes that settled capture as an xwd dump.
 //    typed_settled_ms= from the first key to the settled capture.
-// 5. peak_rss_kib= the program's own VmHWM, read just before it is ended.
+// 6. peak_rss_kib= the program's own VmHWM, read just before it is ended.
+//
+// After each of steps 2 to 4 that ran, while the program still waits for an
+// answer: question_threads= the entries of /proc/PID/task of the program's
+// own process and, with --inner-program, inner_threads= those of the process
+// that runs it (the sum, should several).
 //
 // --user NAME --home DIR runs the program as that user with DIR as its HOME
 // (the probe itself stays root, to read the program's counters).
@@ -92,6 +108,9 @@ struct Options {
   int maximumGapMs = 600;
   unsigned seed = std::random_device{}();
   EchoRule rule;
+  int burstKeys = 0;
+  int burstGapMs = 50;
+  std::string innerProgram;
   std::vector<std::string> typed;
   std::string typedFrameFile;
   std::string user;
@@ -104,6 +123,7 @@ struct Options {
                "usage: window_probe --first-frame year-question|settled-text [--save-first-frame FILE]\n"
                "         [--timeout-seconds N] [--idle-seconds N]\n"
                "         [--latency-keys N [--keys K,K...] [--gap-ms MIN,MAX] [--seed N]]\n"
+               "         [--burst-keys N [--burst-gap-ms MS]] [--inner-program PATH]\n"
                "         [--cursor-lines CELL_HEIGHT,LINES] [--wider-than PIXELS]\n"
                "         [--type K,K... [--save-typed-frame FILE]] [--user NAME --home DIR]\n"
                "         -- program [arguments]\n");
@@ -147,6 +167,12 @@ Options parse(int argc, char** argv) {
       std::tie(options.rule.cellHeight, options.rule.cursorLines) = intPair(value);
     } else if (argument == "--wider-than") {
       options.rule.widerThan = std::atoi(value.c_str());
+    } else if (argument == "--burst-keys") {
+      options.burstKeys = std::atoi(value.c_str());
+    } else if (argument == "--burst-gap-ms") {
+      options.burstGapMs = std::atoi(value.c_str());
+    } else if (argument == "--inner-program") {
+      options.innerProgram = value;
     } else if (argument == "--type") {
       options.typed = splitList(value);
     } else if (argument == "--save-typed-frame") {
@@ -161,7 +187,7 @@ Options parse(int argc, char** argv) {
   }
   if (options.program == nullptr || (options.firstFrame != "year-question" && options.firstFrame != "settled-text") ||
       options.keys.empty() || options.minimumGapMs < 110 || options.maximumGapMs < options.minimumGapMs ||
-      options.user.empty() != options.home.empty()) {
+      options.burstGapMs < 1 || options.user.empty() != options.home.empty()) {
     usage();
   }
   return options;
@@ -178,7 +204,7 @@ class Probe {
   bool run() {
     program_ = startProgram(options_.program,
                             options_.user.empty() ? ProgramUser{} : programUser(options_.user, options_.home));
-    const bool measured = firstFrame() && idle() && latency() && typeKeys();
+    const bool measured = firstFrame() && idle() && latency() && burst() && typeKeys();
     if (measured) {
       if (const std::optional<long> peak = peakResidentKib(program_)) std::printf("peak_rss_kib=%ld\n", *peak);
     }
@@ -194,6 +220,34 @@ class Probe {
   }
 
   bool grab(Frame& frame) { return capture_.grab(window_, frame); }
+
+  // The processes counted: the program's and every one it started, and
+  // among them those that run --inner-program (empty without it).
+  struct Counted {
+    std::vector<pid_t> tree;
+    std::vector<pid_t> inner;
+  };
+
+  bool counted(Counted& processes) {
+    processes.tree = processTree(program_);
+    if (!options_.innerProgram.empty()) {
+      processes.inner = processesRunning(processes.tree, options_.innerProgram);
+      if (processes.inner.empty()) return fail("no process runs the inner program");
+    }
+    return true;
+  }
+
+  // Threads of the program's own process (and of the inner program's),
+  // while it waits for an answer.
+  bool reportThreads() {
+    Counted processes;
+    if (!counted(processes)) return false;
+    const ProcessCounters program = readCounters({program_});
+    if (program.processes == 0) return fail("the program ended while a question waited");
+    std::printf("question_threads=%d\n", program.threads);
+    if (!options_.innerProgram.empty()) std::printf("inner_threads=%d\n", readCounters(processes.inner).threads);
+    return true;
+  }
 
   bool firstFrame() {
     const Clock::time_point start = Clock::now();
@@ -236,13 +290,16 @@ class Probe {
   bool idle() {
     if (options_.idleSeconds <= 0) return true;
     sleepMilliseconds(1000);
-    const std::vector<pid_t> processes = processTree(program_);
-    const ProcessCounters before = readCounters(processes);
+    Counted processes;
+    if (!counted(processes)) return false;
+    const ProcessCounters before = readCounters(processes.tree);
+    const ProcessCounters innerBefore = readCounters(processes.inner);
     const Clock::time_point from = Clock::now();
     sleepMilliseconds(options_.idleSeconds * 1000);
-    const ProcessCounters after = readCounters(processes);
+    const ProcessCounters after = readCounters(processes.tree);
+    const ProcessCounters innerAfter = readCounters(processes.inner);
     const double seconds = millisecondsBetween(from, Clock::now()) / 1000;
-    if (after.processes != before.processes || after.processes == 0) {
+    if (after.processes != before.processes || after.processes == 0 || innerAfter.processes != innerBefore.processes) {
       return fail("a process of the program ended while it idled");
     }
     std::printf(
@@ -250,7 +307,12 @@ class Probe {
         "idle_cpu_ns=%lld\nidle_processes=%d\nidle_threads=%d\n",
         seconds, after.contextSwitches - before.contextSwitches, after.cpuTicks - before.cpuTicks, sysconf(_SC_CLK_TCK),
         after.cpuNanoseconds - before.cpuNanoseconds, after.processes, after.threads);
-    return true;
+    if (!options_.innerProgram.empty()) {
+      std::printf("inner_idle_context_switches=%ld\ninner_idle_cpu_ns=%lld\n",
+                  innerAfter.contextSwitches - innerBefore.contextSwitches,
+                  innerAfter.cpuNanoseconds - innerBefore.cpuNanoseconds);
+    }
+    return reportThreads();
   }
 
   // Waits out one gap before a key, watching for changes the program makes
@@ -302,7 +364,37 @@ class Probe {
     std::sort(captureMs.begin(), captureMs.end());
     std::printf("seed=%u\nspurious_changes=%d\ncapture_ms=%.3f\n", options_.seed, spuriousChanges_,
                 captureMs.empty() ? 0.0 : captureMs[captureMs.size() / 2]);
-    return echoed > 0 || fail("no key showed an echo");
+    return (echoed > 0 || fail("no key showed an echo")) && reportThreads();
+  }
+
+  // Counts what the program's threads do for each key: every key wakes at
+  // least one of them, and each hand-over between threads (or to another
+  // process, as xterm's to cat) adds a context switch.
+  bool burst() {
+    if (options_.burstKeys <= 0) return true;
+    const std::vector<KeyCode> codes = keyCodes(display_, options_.keys);
+    sleepMilliseconds(250);
+    Counted processes;
+    if (!counted(processes)) return false;
+    const ProcessCounters before = readCounters(processes.tree);
+    const ProcessCounters innerBefore = readCounters(processes.inner);
+    const Clock::time_point from = Clock::now();
+    for (int k = 0; k < options_.burstKeys; ++k) {
+      if (k > 0) sleepMilliseconds(options_.burstGapMs);
+      sendKey(display_, codes[static_cast<std::size_t>(k) % codes.size()]);
+    }
+    sleepMilliseconds(250);
+    const ProcessCounters after = readCounters(processes.tree);
+    const ProcessCounters innerAfter = readCounters(processes.inner);
+    if (after.processes != before.processes || after.processes == 0 || innerAfter.processes != innerBefore.processes) {
+      return fail("a process of the program ended during the burst of keys");
+    }
+    std::printf("burst_keys=%d\nburst_seconds=%.3f\nburst_context_switches=%ld\n", options_.burstKeys,
+                millisecondsBetween(from, Clock::now()) / 1000, after.contextSwitches - before.contextSwitches);
+    if (!options_.innerProgram.empty()) {
+      std::printf("inner_burst_context_switches=%ld\n", innerAfter.contextSwitches - innerBefore.contextSwitches);
+    }
+    return reportThreads();
   }
 
   bool typeKeys() {

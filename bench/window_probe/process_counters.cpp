@@ -1,6 +1,9 @@
 #include "process_counters.h"
 
 #include <dirent.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <fstream>
@@ -76,6 +79,21 @@ ProcessCounters readCounters(const std::vector<pid_t>& processes) {
     }
   }
   return counters;
+}
+
+std::vector<pid_t> processesRunning(const std::vector<pid_t>& processes, const std::string& executable) {
+  char wanted[PATH_MAX];
+  if (realpath(executable.c_str(), wanted) == nullptr) return {};
+  std::vector<pid_t> running;
+  for (const pid_t pid : processes) {
+    char target[PATH_MAX];
+    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    if (length <= 0) continue;
+    target[length] = '\0';
+    if (std::string(target) == wanted) running.push_back(pid);
+  }
+  return running;
 }
 
 std::optional<long> peakResidentKib(pid_t pid) {
