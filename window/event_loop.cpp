@@ -10,9 +10,9 @@ namespace {
 // The cursor is lit and dark for this long each, as in most desktop text
 // fields. The loop sets a timer for the blink only while the cursor is
 // shown, and otherwise sleeps until an event: a question that waits wakes
-// the loop twice a second, once for each phase, and for nothing else. (Each
-// phase drawn also waits once for the X server: the window library makes a
-// round trip after sending a frame.)
+// the loop twice a second, once for each phase, and for nothing else. (On
+// X11 a phase is sent without waiting for the X server to answer, see
+// window/x11_surface_put.h; elsewhere the window library may wait for it.)
 constexpr Uint64 BlinkMilliseconds = 500;
 
 }  // namespace
@@ -36,11 +36,16 @@ void EventLoop::show() {
 
 void EventLoop::run() {
   session_.start();
+  bool eventsMayWait = true;
   for (;;) {
     // The keyboard's events feed the calendar from inside the pump; the
-    // others come out here.
+    // others come out here. A turn that only a timer began (the blink, the
+    // end of a pause) has none to take.
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (eventsMayWait) {
+      while (SDL_PollEvent(&event) != 0) handle(event);
+    }
+    eventsMayWait = true;
     // What the window does about the commands may already have read its
     // answers from the X connection: take them before sleeping.
     if (sizing_.applyPending()) continue;
@@ -55,7 +60,7 @@ void EventLoop::run() {
     blinkIfDue();
     // A paste waits to type its next keys as soon as the calendar has taken
     // these: look at the events and go on at once.
-    wait_.wait(session_.pasteWaiting() ? 0 : sleepMilliseconds());
+    eventsMayWait = wait_.wait(session_.pasteWaiting() ? 0 : sleepMilliseconds());
   }
 }
 

@@ -18,10 +18,10 @@ InputWait::InputWait(SDL_Window* window, int signalFd) : signalFd_(signalFd) {
   if (const std::optional<X11Window> x11 = x11WindowOf(window)) display_ = x11->display;
 }
 
-void InputWait::wait(int timeoutMilliseconds) {
+bool InputWait::wait(int timeoutMilliseconds) {
   // Events that the window library queued itself (showing or moving a
   // window makes some) are on no descriptor.
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
   if (display_ == nullptr) {
     // The library's wait ends for its own events only: a blocked signal
     // waits on its descriptor and would not end it. Sleeping a slice at a
@@ -31,13 +31,13 @@ void InputWait::wait(int timeoutMilliseconds) {
     int slice = timeoutMilliseconds;
     if (signalFd_ >= 0 && (slice < 0 || slice > SignalCheckMilliseconds)) slice = SignalCheckMilliseconds;
     SDL_WaitEventTimeout(nullptr, slice);
-    return;
+    return true;
   }
   auto* display = static_cast<Display*>(display_);
   // Drawing may have read events into Xlib's queue while it waited for a
   // reply; those are not on the socket any more. XPending also sends what
   // was drawn.
-  if (XPending(display) > 0) return;
+  if (XPending(display) > 0) return true;
   pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {signalFd_, POLLIN, 0}};
-  poll(watched, 2, timeoutMilliseconds);
+  return poll(watched, 2, timeoutMilliseconds) != 0;
 }

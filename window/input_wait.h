@@ -16,7 +16,10 @@ class InputWait {
 
   // After the loop has taken every pending event: sleeps until an event or
   // a stop signal comes, at most `timeoutMilliseconds` (-1: no limit).
-  void wait(int timeoutMilliseconds);
+  // Returns false only when it knows that nothing came: on X11, the time
+  // passed with nothing to read. The loop then need not pump the window
+  // library's events, which costs as much as the rest of a blink's turn.
+  bool wait(int timeoutMilliseconds);
 
  private:
   void* display_ = nullptr;  // Xlib's Display, when on X11

@@ -77,17 +77,22 @@ void ScreenPainter::paintCell(SDL_Surface* surface, int row, int column, const C
              placement_.top + (row - 1) * GlyphHeight * scale, cell.character, cell.colour, withCursor, scale);
 }
 
-void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, bool all) {
+void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, Shown shown) {
   const SDL_Rect area = clipped(areaOfCells(placement_, cells), surface);
   const bool someOfIt = area.w > 0 && area.h > 0;
   if (placement_.scale == 0 && someOfIt) shrunk_.show(surface, placement_, PixelArea{area.x, area.y, area.w, area.h});
-  if (all) {
+  if (shown == Shown::Window) {
     SDL_UpdateWindowSurface(window_);  // the margins too
   } else if (someOfIt) {
     // Rows between the changed ones that the surface has not painted yet
     // are sent too: they are painted black first.
     blackenUnpaintedRows(surface, cells.top, cells.bottom);
-    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    // Only changes to a frame on the window are put without waiting: a new
+    // frame comes once for each surface, and a shrunk screen, in a window
+    // smaller than the screen, is a passing state; both keep the library's
+    // update.
+    const bool putsChanges = shown == Shown::Changes && placement_.scale > 0;
+    if (!putsChanges || !put_.put(surface, &area, 1)) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
   }
 }
 
@@ -133,9 +138,9 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
   painted_ = screen;
   paintedCursor_ = cursor;
   if (fresh && !paintsRowsAsNeeded()) {
-    show(surface, CellArea{}, true);
+    show(surface, CellArea{}, Shown::Window);
   } else if (changed.bottom != 0) {
-    show(surface, changed, false);
+    show(surface, changed, fresh ? Shown::NewCells : Shown::Changes);
   }
 }
 

@@ -7,6 +7,12 @@
 // second copy of a frame is kept, except while the window is smaller than
 // the screen and shows it shrunk (window/shrunk_screen.h).
 //
+// A change to a frame already shown, such as the cursor's blink or a typed
+// key, goes to the X server without waiting for it where the window is on
+// X11 (window/x11_surface_put.h): only a new frame, all of the window or a
+// shrunk screen take the window library's update, which waits for the
+// server to answer.
+//
 // A window that the X server clears to black itself (window/
 // x11_window_background.h) is not painted black first: a new surface's rows
 // of cells are painted, black included, only when a cell of theirs is first
@@ -21,6 +27,7 @@
 #include "screen/text_screen.h"
 #include "window/screen_placement.h"
 #include "window/shrunk_screen.h"
+#include "window/x11_surface_put.h"
 
 // A cell of the screen, rows and columns from 1; (0, 0) for none.
 struct CellPlace {
@@ -35,7 +42,7 @@ class ScreenPainter {
   // `windowClearsToBlack`: the X server paints the window black wherever
   // it has not been sent pixels.
   ScreenPainter(SDL_Window* window, bool windowClearsToBlack)
-      : window_(window), windowClearsToBlack_(windowClearsToBlack) {}
+      : window_(window), windowClearsToBlack_(windowClearsToBlack), put_(window) {}
 
   // Paints the blank screen that a new text screen is, without showing it.
   void paintBlankScreen();
@@ -65,13 +72,20 @@ class ScreenPainter {
   // Paints black, across the screen, the rows from `top` to `bottom` that
   // the surface has not painted yet, so that they can be sent.
   void blackenUnpaintedRows(SDL_Surface* surface, int top, int bottom);
-  // Shows these cells, or all of the window when `all`.
-  void show(SDL_Surface* surface, const CellArea& cells, bool all);
+  // What show() sends.
+  enum class Shown {
+    Window,    // all of the window, the margins too
+    NewCells,  // these cells of a frame that is not on the window yet
+    Changes,   // these cells, changed on a frame the window shows
+  };
+  void show(SDL_Surface* surface, const CellArea& cells, Shown shown);
   // Shows every row the surface has painted, after the window was uncovered.
   void showPaintedRows(SDL_Surface* surface);
 
   SDL_Window* window_;
   bool windowClearsToBlack_;
+  // Sends changes without a round trip, on X11.
+  X11SurfacePut put_;
   SDL_Surface* paintedSurface_ = nullptr;  // the surface that `painted_` is on
   int paintedWidth_ = 0;                   // and its size
   int paintedHeight_ = 0;
