@@ -22,7 +22,9 @@ void CalendarSession::requestStop() {
 }
 
 void CalendarSession::answerReport(ReportAnswer answer) {
-  if (run_.waitingFor == RunWait::Report) run_.reportAnswer = answer;
+  // The first answer holds: a key or click that follows it in the same turn
+  // answers nothing.
+  if (run_.waitingFor == RunWait::Report && !run_.reportAnswer) run_.reportAnswer = answer;
 }
 
 void CalendarSession::endPause() { run_.pauseOver = true; }

@@ -29,6 +29,7 @@ class CalendarSession {
   // The user closed the window, pressed Ctrl+Break, or the process was asked
   // to end. Ends whatever the dialogue waits for, a report box included.
   void requestStop();
+  // The button pressed on the report box that is up; the first one counts.
   void answerReport(ReportAnswer answer);
   // The pause the console was asked for (Console::startPause) is over.
   void endPause();

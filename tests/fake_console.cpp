@@ -60,7 +60,6 @@ void FakeConsole::startPause(int) {}
 
 void FakeConsole::showReport(const ReportRequest& request) {
   boxes.push_back({request.title, request.text, request.buttons, shownText()});
-  reportShown = true;
   if (answers.empty()) {
     // An unscripted box: the test did not expect it. Closing it counts as No.
     reportAnswer = refusalOf(request.buttons);
@@ -70,7 +69,7 @@ void FakeConsole::showReport(const ReportRequest& request) {
   answers.pop_front();
 }
 
-void FakeConsole::closeReport() { reportShown = false; }
+void FakeConsole::closeReport() {}
 
 void FakeConsole::exitProcess(int status) { exitStatus = status; }
 
@@ -85,7 +84,7 @@ void FakeConsole::serve(CalendarRun& run) {
       run.pauseOver = true;
       break;
     case RunWait::Report:
-      if (reportShown) run.reportAnswer = reportAnswer;
+      run.reportAnswer = reportAnswer;
       break;
     case RunWait::Nothing:
     case RunWait::End:

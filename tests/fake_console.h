@@ -101,7 +101,6 @@ class FakeConsole : public Console {
   std::deque<ScriptItem> script;
   std::deque<ReportAnswer> answers;
   ReportAnswer reportAnswer = ReportAnswer::Ok;  // of the box that is up
-  bool reportShown = false;
   int exitStatus = -1;
   TextScreen shownScreen;
   bool cursorShown = false;

@@ -57,7 +57,6 @@ bool ReportBox::open(const ReportRequest& request) {
   close();
   if (window_ == nullptr && !makeWindow()) return false;
   dialog_.start(request);
-  answered_ = false;
   SDL_SetWindowTitle(window_, request.title);
   place();
   if (SDL_GetWindowSurface(window_) == nullptr) return false;
@@ -107,21 +106,17 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (requestsStop(event.key.keysym)) return {std::nullopt, true};
-      if (answered_) break;
       return apply(dialog_.keyPressed(reportKeyOf(event.key.keysym), event.key.repeat != 0));
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT || answered_) break;
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       return apply(
           dialog_.mousePressed(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || answered_) break;
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       return apply(
           dialog_.mouseReleased(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE && !answered_) {
-        answered_ = true;
-        return {dialog_.refusal()};
-      }
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
       // A new size brings a new surface, which holds nothing yet.
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         paint();
@@ -139,7 +134,6 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
 }
 
 BoxOutcome ReportBox::apply(const ReportStep& step) {
-  if (step.answer) answered_ = true;
   if (step.focusMoved) {
     paint();
     present();

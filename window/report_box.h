@@ -63,7 +63,6 @@ class ReportBox {
   SDL_Window* window_ = nullptr;
   Uint32 windowId_ = 0;
   bool shown_ = false;
-  bool answered_ = false;  // the box has given its answer and waits to be taken down
   int scale_ = 1;          // window pixels along each pixel of a glyph
   ReportDialog dialog_;
   bool focusPending_ = false;  // the box has not yet been given the keyboard

@@ -101,6 +101,16 @@ TEST_F(Session, ABoxIsAnsweredThroughTheSessionAndTakenDownByTheDialogue) {
   EXPECT_EQ(console.calls.back(), "exit 0");
 }
 
+TEST_F(Session, TheFirstAnswerToABoxHolds) {
+  typeKeys("2024\r13\rg\r");
+  ASSERT_EQ(session.waitingFor(), RunWait::Report);
+  session.answerReport(ReportAnswer::Yes);
+  session.answerReport(ReportAnswer::No);  // a second key in the same turn
+  session.resume();
+  EXPECT_FALSE(session.ended());
+  EXPECT_EQ(session.waitingFor(), RunWait::Report);  // the next report of the month
+}
+
 TEST_F(Session, AStopWhileABoxIsUpEndsItsWaitTakesItDownAndEndsTheRun) {
   typeKeys("2024\r13\rg\r");
   ASSERT_EQ(session.waitingFor(), RunWait::Report);
