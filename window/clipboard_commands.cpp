@@ -1,7 +1,5 @@
 #include "window/clipboard_commands.h"
 
-#include <SDL.h>
-
 #include <new>
 #include <string>
 #include <utility>
@@ -18,8 +16,17 @@ bool ClipboardCommands::serve(const TextScreen& shown) {
   const bool copying = std::exchange(copyRequested_, false);
   const bool pasting = std::exchange(pasteRequested_, false);
   if (copying) copy(shown);
-  if (pasting) paste();
-  return copying || pasting;
+  if (pasting) {
+    if (reader_.available()) {
+      reader_.request(SDL_GetTicks64());
+    } else {
+      pasteFromLibrary();
+    }
+  }
+  std::string text;
+  const bool received = reader_.serve(SDL_GetTicks64(), text);
+  if (received) paste(text);
+  return copying || pasting || received;
 }
 
 // Without the memory for the text the clipboard keeps what it had.
@@ -30,17 +37,21 @@ void ClipboardCommands::copy(const TextScreen& shown) {
   }
 }
 
-// SDL waits at most a second for the clipboard's owner to answer (pumping
-// events meanwhile, so the window stays served), and gives an empty text when
-// it does not: an owner that never answers cannot hold up the window.
-void ClipboardCommands::paste() {
+// The library waits for the owner, and what it does about one that does not
+// answer is its own.
+void ClipboardCommands::pasteFromLibrary() {
   char* text = SDL_GetClipboardText();
   if (text == nullptr) return;
+  paste(text);
+  SDL_free(text);
+}
+
+void ClipboardCommands::paste(std::string_view text) {
+  if (text.empty()) return;
   try {
     const std::vector<Key> keys = keysOfClipboardText(text);
     session_.paste(keys);
   } catch (const std::bad_alloc&) {
     // Nothing of a paste too large for memory is typed.
   }
-  SDL_free(text);
 }

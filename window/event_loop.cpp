@@ -25,7 +25,7 @@ EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowSizing& s
       wait_(window, signalFd),
       box_(window),
       session_(*this),
-      clipboard_(session_),
+      clipboard_(window, session_),
       keyboard_(window, session_, [this](WindowCommand command) { this->command(command); }) {}
 
 void EventLoop::show() {
@@ -49,7 +49,8 @@ void EventLoop::run() {
     // What the window does about the commands may already have read its
     // answers from the X connection: take them before sleeping.
     if (sizing_.applyPending()) continue;
-    // Reading the clipboard pumps events into SDL's queue: take them before sleeping.
+    // Copying, and pasting off X11, pump events into SDL's queue: take them
+    // before sleeping. A paste read on X11 arrives here when it is whole.
     if (clipboard_.serve(screen_)) continue;
     takeStopSignals();
     endPauseIfDue();
@@ -60,7 +61,7 @@ void EventLoop::run() {
     blinkIfDue();
     // A paste waits to type its next keys as soon as the calendar has taken
     // these: look at the events and go on at once.
-    eventsMayWait = wait_.wait(session_.pasteWaiting() ? 0 : sleepMilliseconds());
+    eventsMayWait = wait_.wait(session_.pasteWaiting() ? 0 : sleepMilliseconds(), clipboard_.answerDescriptor());
   }
 }
 
@@ -142,6 +143,7 @@ int EventLoop::sleepMilliseconds() const {
   std::optional<Uint64> due;
   if (cursorShown_) due = nextBlink_;
   if (pauseEnd_) due = due ? std::min(*due, *pauseEnd_) : *pauseEnd_;
+  if (const std::optional<Uint64> giveUp = clipboard_.giveUpTime()) due = due ? std::min(*due, *giveUp) : *giveUp;
   if (!due) return -1;
   const Uint64 now = SDL_GetTicks64();
   return *due > now ? static_cast<int>(*due - now) : 0;

@@ -55,8 +55,9 @@ class EventLoop final : public Console {
   void endPauseIfDue();
   void paintChanges();
   void blinkIfDue();
-  // How long the loop may sleep: until the blink's next phase or the end
-  // of the pause, whichever comes first; -1 when neither is due.
+  // How long the loop may sleep: until the blink's next phase, the end of
+  // the pause or the time a paste being read is given up, whichever comes
+  // first; -1 when none is due.
   int sleepMilliseconds() const;
 
   SDL_Window* window_;

@@ -18,7 +18,7 @@ InputWait::InputWait(SDL_Window* window, int signalFd) : signalFd_(signalFd) {
   if (const std::optional<X11Window> x11 = x11WindowOf(window)) display_ = x11->display;
 }
 
-bool InputWait::wait(int timeoutMilliseconds) {
+bool InputWait::wait(int timeoutMilliseconds, int otherFd) {
   // Events that the window library queued itself (showing or moving a
   // window makes some) are on no descriptor.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
@@ -38,6 +38,6 @@ bool InputWait::wait(int timeoutMilliseconds) {
   // reply; those are not on the socket any more. XPending also sends what
   // was drawn.
   if (XPending(display) > 0) return true;
-  pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {signalFd_, POLLIN, 0}};
-  return poll(watched, 2, timeoutMilliseconds) != 0;
+  pollfd watched[3] = {{ConnectionNumber(display), POLLIN, 0}, {signalFd_, POLLIN, 0}, {otherFd, POLLIN, 0}};
+  return poll(watched, 3, timeoutMilliseconds) != 0;
 }
