@@ -6,10 +6,39 @@ import signal
 import subprocess
 import time
 
-from calendar_window import WAIT_SECONDS, POLL_SECONDS
+from calendar_window import WAIT_SECONDS, POLL_SECONDS, X_PROBE
 from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, gregorian_month, print_area, questions
 from test_window import WindowTest, answer, first_month
 from x_server import end_process
+
+
+# How long the program waits for a clipboard owner that does not answer
+# before it gives the paste up, with room for a slow test machine.
+GIVE_UP_SECONDS = 3
+GIVE_UP_MARGIN_SECONDS = 1.5
+# A stop must end the program within this, by the test's clock: generous for
+# a loaded machine, and well under the second that a paste once held it.
+STOP_SECONDS = 0.5
+# While a paste waits for its owner the program sleeps: over this second it
+# wakes only for the cursor's blink, where a loop that polls the owner keeps
+# the processor busy (whatever share of it a loaded machine leaves it).
+BUSY_CHECK_SECONDS = 1.0
+BUSY_BOUND_SECONDS = 0.1
+
+
+def processor_seconds(pid):
+    """The processor time that this process has used so far."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def peak_memory_bytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) * 1024
+    raise AssertionError("no VmHWM")
 
 
 def clipboard_text_of(rows):
@@ -100,3 +129,85 @@ class Paste(ClipboardTest):
         program.wait_for_screen([YEAR_QUESTION + "1999", "month(1-12)? "], cursor=(2, 14))
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_a_clipboard_of_two_mebibytes_is_pasted_whole(self):
+        # Far more than one X request holds, so the owner sends it in pieces.
+        # Each block of 64 KiB asks for the next month; the rest of a block is
+        # euro signs, which the screen cannot show and which type nothing. A
+        # block lost, doubled or cut off leaves another month on the screen.
+        blocks = 32
+        block = "N\n" + "\u20ac" * ((64 * 1024 - 2) // 3)
+        text = "2024\n1\ng\n" + block * blocks
+        self.assertGreater(len(text.encode()), 2 * 1024 * 1024 - blocks * 3)
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        self.own_clipboard(text)
+        before = peak_memory_bytes(program.process.pid)
+        program.keys("shift+Insert")
+        transcript = []
+        for month in (7, 8):
+            transcript += gregorian_month(2026, month) + [NAVIGATION_QUESTION + "N"]
+        transcript += gregorian_month(2026, 9) + [NAVIGATION_QUESTION]
+        program.wait_for_screen(print_area(transcript), cursor=(24, 51))
+        # The text is held once while it comes, in the string that grows to
+        # take it and in the piece being read; far from this bound.
+        growth = peak_memory_bytes(program.process.pid) - before
+        self.assertLess(growth, 8 * len(text.encode()), "memory out of proportion to the text")
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class SilentOwner(ClipboardTest):
+    """A clipboard owner of the test's own that takes the CLIPBOARD and then
+    never answers anybody."""
+
+    def hold_clipboard(self):
+        holder = subprocess.Popen([X_PROBE, "hold-clipboard"], env=self.x.env, stdout=subprocess.PIPE)
+        self.addCleanup(end_process, holder)
+        window = holder.stdout.readline().decode().strip()
+        self.assertTrue(window.startswith("0x"), "x_probe did not take the clipboard")
+        return window
+
+    def clipboard_owner(self):
+        return self.x.tool(X_PROBE, "clipboard-owner").stdout.decode().strip()
+
+    def test_a_paste_is_given_up_without_a_busy_wait_and_leaves_the_clipboard_to_its_owner(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        holder = self.hold_clipboard()
+        used = processor_seconds(program.process.pid)
+        asked = time.monotonic()
+        program.keys("shift+Insert")
+        time.sleep(BUSY_CHECK_SECONDS)
+        busy = processor_seconds(program.process.pid) - used
+        self.assertLess(busy, BUSY_BOUND_SECONDS, "the program kept the processor busy while the paste waited")
+        # The window is served while the owner keeps silent.
+        program.keys(*answer("1999"))
+        program.wait_for_screen([YEAR_QUESTION + "1999", "month(1-12)? "], cursor=(2, 14))
+        time.sleep(max(0.0, asked + GIVE_UP_SECONDS + GIVE_UP_MARGIN_SECONDS - time.monotonic()))
+        self.assertEqual(self.clipboard_owner(), holder, "the program took the clipboard over")
+        # Given up, the paste typed nothing, and the next one is read anew.
+        self.own_clipboard("11\n")
+        program.keys("shift+Insert")
+        program.wait_for_screen(questions("1999", "11", ""), cursor=(3, 25))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_a_stop_while_the_paste_waits_ends_the_run_at_once(self):
+        ways = {
+            "SIGTERM": lambda program: os.kill(program.process.pid, signal.SIGTERM),
+            "close button": lambda program: program.close_button(),
+        }
+        for name, stop in ways.items():
+            with self.subTest(name):
+                program = self.start()
+                program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+                holder = self.hold_clipboard()
+                program.keys("shift+Insert")
+                time.sleep(0.2)  # the request is out
+                stopped = time.monotonic()
+                stop(program)
+                self.assertEqual(program.wait_for_exit(), 0)
+                elapsed = time.monotonic() - stopped
+                self.assertLess(elapsed, STOP_SECONDS, f"the stop took {elapsed * 1000:.0f} ms")
+                self.assertEqual(self.clipboard_owner(), holder, "the program took the clipboard over")

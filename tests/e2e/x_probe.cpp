@@ -14,11 +14,18 @@
 //       presses and releases each key in turn through XTEST, as fast as the
 //       server takes them: a storm of keys that no typist and no xdotool
 //       (which pauses between keys) makes. Every key symbol must have a key.
+//   x_probe hold-clipboard
+//       takes the CLIPBOARD selection with a window of its own, prints that
+//       window's id and then never reads another event: an owner that does
+//       not answer, until it is killed.
+//   x_probe clipboard-owner
+//       prints the id of the window that owns the CLIPBOARD (0x0: none).
 //
 // Exits 2 when the display or the window cannot be reached.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +102,21 @@ int pressKeys(Display* display, int count, char** names) {
   return 0;
 }
 
+int holdClipboard(Display* display) {
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display, clipboard, window, CurrentTime);
+  if (XGetSelectionOwner(display, clipboard) != window) return 2;
+  std::printf("0x%lx\n", window);
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
+int printClipboardOwner(Display* display) {
+  std::printf("0x%lx\n", XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+  return 0;
+}
+
 // A window that went away between the test's look-up and this request is
 // reported like an unreachable one, not by Xlib's default handler's exit(1).
 int reportError(Display*, XErrorEvent* error) {
@@ -105,10 +127,15 @@ int reportError(Display*, XErrorEvent* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool known = argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
-                                   std::strcmp(argv[1], "press-keys") == 0);
+  const bool clipboardCommand =
+      argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 || std::strcmp(argv[1], "clipboard-owner") == 0);
+  const bool known = clipboardCommand || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 ||
+                                                        std::strcmp(argv[1], "map-keys") == 0 ||
+                                                        std::strcmp(argv[1], "press-keys") == 0));
   if (!known) {
-    std::fprintf(stderr, "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM...\n");
+    std::fprintf(stderr,
+                 "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
+                 "clipboard-owner\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -122,6 +149,10 @@ int main(int argc, char** argv) {
     status = mapKeys(display, argc - 2, argv + 2);
   } else if (std::strcmp(argv[1], "press-keys") == 0) {
     status = pressKeys(display, argc - 2, argv + 2);
+  } else if (std::strcmp(argv[1], "hold-clipboard") == 0) {
+    status = holdClipboard(display);
+  } else if (std::strcmp(argv[1], "clipboard-owner") == 0) {
+    status = printClipboardOwner(display);
   } else {
     status = askToClose(display, std::strtoul(argv[2], nullptr, 0));
   }
