@@ -96,6 +96,23 @@ class Copy(ClipboardTest):
                 self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
+    def test_the_programs_own_copy_pastes_back(self):
+        # The program owns the clipboard and answers its own request: the
+        # copy is served while the paste waits for it.
+        program = self.start()
+        program.keys(*answer("2024"), *answer("11"))
+        program.wait_for_screen(questions("2024", "11", ""), cursor=(3, 25))
+        program.keys("ctrl+Insert")
+        program.keys("shift+Insert")
+        # "year? 2024" answers the third question, which asks again from the
+        # year; the digits of the next line are the year, and the last line
+        # has none for the month.
+        program.wait_for_screen(questions("2024", "11", "year? 2024") + ["year? 11211", "month(1-12)? "],
+                                cursor=(5, 14))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class Paste(ClipboardTest):
     def test_a_paste_longer_than_the_type_ahead_buffer_arrives_whole_and_in_order(self):
         text = "abcdefghijklmnopqrstuvwxyz0123456789WXYZ"
