@@ -60,8 +60,8 @@ void X11ClipboardReader::request(std::uint64_t now) {
   // of a text in pieces are announced that way.
   XSetWindowAttributes attributes{};
   attributes.event_mask = PropertyChangeMask;
-  requestor_ = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, InputOnly, nullptr,
-                             CWEventMask, &attributes);
+  requestor_ = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, InputOnly, nullptr, CWEventMask,
+                             &attributes);
   XConvertSelection(display, clipboard_, utf8_, property_, requestor_, CurrentTime);
   XFlush(display);
   transfer_.emplace(now);
@@ -102,8 +102,7 @@ void X11ClipboardReader::take(const void* anyEvent, std::uint64_t now) {
       readProperty(true, now);
     }
   } else if (event.type == PropertyNotify && event.xproperty.atom == property_ &&
-             event.xproperty.state == PropertyNewValue &&
-             transfer_->state() == SelectionTransfer::State::Receiving) {
+             event.xproperty.state == PropertyNewValue && transfer_->state() == SelectionTransfer::State::Receiving) {
     readProperty(false, now);
   }
 }
@@ -118,8 +117,8 @@ void X11ClipboardReader::readProperty(bool answer, std::uint64_t now) {
   unsigned long items = 0;
   unsigned long after = 0;
   unsigned char* raw = nullptr;
-  const int status = XGetWindowProperty(display, requestor_, property_, 0, WholeProperty, True, AnyPropertyType,
-                                        &type, &format, &items, &after, &raw);
+  const int status = XGetWindowProperty(display, requestor_, property_, 0, WholeProperty, True, AnyPropertyType, &type,
+                                        &format, &items, &after, &raw);
   const std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
   PropertyValue value;
   if (status == Success && type == incremental_) {

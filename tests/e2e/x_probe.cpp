@@ -129,9 +129,9 @@ int reportError(Display*, XErrorEvent* error) {
 int main(int argc, char** argv) {
   const bool clipboardCommand =
       argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 || std::strcmp(argv[1], "clipboard-owner") == 0);
-  const bool known = clipboardCommand || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 ||
-                                                        std::strcmp(argv[1], "map-keys") == 0 ||
-                                                        std::strcmp(argv[1], "press-keys") == 0));
+  const bool known =
+      clipboardCommand || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
+                                         std::strcmp(argv[1], "press-keys") == 0));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
