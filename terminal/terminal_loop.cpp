@@ -4,10 +4,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "posix/stop_signals.h"
-#include "terminal/key_reader.h"
 #include "terminal/terminal_session.h"
 
 namespace {
@@ -21,34 +21,45 @@ namespace {
 
 }  // namespace
 
-TerminalLoop::TerminalLoop(int signalFd) : signalFd_(signalFd), console_(leave) {}
+TerminalLoop::TerminalLoop(int signalFd) : signalFd_(signalFd), keys_(keySequencesOfTerminal()), console_(leave) {}
 
 void TerminalLoop::run() {
+  const KeyReader::Take take = [this](const TerminalInput& input) { this->take(input); };
   view_.start();
+  console_.holdKeys(!view_.showsScreen());
   console_.start();
   draw();
   for (;;) {
     pollfd watched[2] = {{signalFd_, POLLIN, 0}, {inputOpen_ ? STDIN_FILENO : -1, POLLIN, 0}};
-    if (poll(watched, 2, console_.pollTimeout()) > 0) {
+    if (poll(watched, 2, pollTimeout()) > 0) {
       if (watched[0].revents != 0) takeSignals();
-      if ((watched[1].revents & POLLIN) != 0) readKeys();
-      if ((watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-        // The terminal is gone, as when its window was closed.
-        inputOpen_ = false;
-        console_.requestStop();
-      }
+      // One slice at most, then the signals and the stop again.
+      const bool gone = (watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+      if ((watched[1].revents & POLLIN) != 0 && !keys_.readSlice(STDIN_FILENO, take)) inputOpen_ = false;
+      if (gone) inputOpen_ = false;
+      // The terminal is gone, as when its window was closed.
+      if (!inputOpen_) console_.requestStop();
     }
+    keys_.releaseHeldIfDue(take);
     console_.endPauseIfDue();
     console_.resume();
     draw();
   }
 }
 
+// The sooner of the calendar's timeout and the end of the escape delay.
+int TerminalLoop::pollTimeout() const {
+  const int calendar = console_.pollTimeout();
+  const int held = keys_.msUntilHeldDue();
+  if (calendar < 0) return held;
+  if (held < 0) return calendar;
+  return std::min(calendar, held);
+}
+
 void TerminalLoop::takeSignals() {
   while (const int signal = takeSignal(signalFd_)) {
     if (signal == SIGWINCH) {
-      view_.resized();
-      redraw_ = true;
+      sizeChanged();
     } else if (signal == SIGTSTP) {
       suspend();
     } else {
@@ -71,18 +82,22 @@ void TerminalLoop::suspend() {
   raise(SIGTSTP);  // returns once the process is continued
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   setTerminalModes();
-  view_.resized();
-  redraw_ = true;
+  sizeChanged();
 }
 
-void TerminalLoop::readKeys() {
-  readWaitingKeys(keys_, [this](const TerminalInput& input) {
-    if (input.resized) {
-      view_.resized();
-      redraw_ = true;
-    }
-    console_.take(input);
-  });
+// Drawn anew at the size the terminal has now; keys wait while the screen
+// does not fit.
+void TerminalLoop::sizeChanged() {
+  view_.resized();
+  redraw_ = true;
+  console_.holdKeys(!view_.showsScreen());
+}
+
+void TerminalLoop::take(const TerminalInput& input) {
+  if (input.resized) sizeChanged();
+  console_.take(input);
+  // Ctrl+Z after the keys typed before it, the keys after it once continued.
+  if (input.suspendRequested) suspend();
 }
 
 void TerminalLoop::draw() {
