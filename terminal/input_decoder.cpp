@@ -16,16 +16,24 @@ TerminalInputDecoder::TerminalInputDecoder(std::vector<KeySequence> sequences) :
   for (const KeySequence& sequence : sequences_) opensSequence_[static_cast<unsigned char>(sequence.bytes[0])] = true;
 }
 
-void TerminalInputDecoder::decode(std::span<const char> bytes, const Take& take) {
-  for (const char byte : bytes) feed(static_cast<unsigned char>(byte), take);
+void TerminalInputDecoder::decode(std::span<const char> bytes, std::vector<TerminalRead>& reads) {
+  for (const char signedByte : bytes) {
+    const auto byte = static_cast<unsigned char>(signedByte);
+    // Most of a paste: ASCII that begins no sequence, with nothing under way.
+    if (byte < 0x80 && !opensSequence_[byte] && held_.empty() && characterLength_ == 0) {
+      reads.push_back(TerminalRead{false, byte});
+    } else {
+      feed(byte, reads);
+    }
+  }
 }
 
-void TerminalInputDecoder::release(const Take& take) {
-  while (!held_.empty()) releaseHeld(take);
+void TerminalInputDecoder::release(std::vector<TerminalRead>& reads) {
+  while (!held_.empty()) releaseHeld(reads);
   characterLength_ = 0;
 }
 
-void TerminalInputDecoder::feed(unsigned char byte, const Take& take) {
+void TerminalInputDecoder::feed(unsigned char byte, std::vector<TerminalRead>& reads) {
   if (characterLength_ > 0) {
     if ((byte & 0xC0) == 0x80) {
       character_[static_cast<std::size_t>(characterHave_++)] = static_cast<char>(byte);
@@ -33,13 +41,13 @@ void TerminalInputDecoder::feed(unsigned char byte, const Take& take) {
       characterLength_ = 0;
       const long character =
           characterOfUtf8(std::string_view(character_.data(), static_cast<std::size_t>(characterHave_)));
-      if (character >= 0) take(TerminalRead{false, static_cast<int>(character)});
+      if (character >= 0) reads.push_back(TerminalRead{false, static_cast<int>(character)});
       return;
     }
     characterLength_ = 0;  // cut short: dropped, and this byte decoded anew
   }
   if (held_.empty() && !opensSequence_[byte]) {
-    startCharacter(byte, take);
+    startCharacter(byte, reads);
     return;
   }
   held_.push_back(static_cast<char>(byte));
@@ -51,16 +59,16 @@ void TerminalInputDecoder::feed(unsigned char byte, const Take& take) {
   if (longer) return;  // the rest of a sequence may follow
   if (whole != 0) {
     held_.clear();
-    take(TerminalRead{true, whole});
+    reads.push_back(TerminalRead{true, whole});
     return;
   }
-  releaseHeld(take);
+  releaseHeld(reads);
 }
 
-void TerminalInputDecoder::startCharacter(unsigned char byte, const Take& take) {
+void TerminalInputDecoder::startCharacter(unsigned char byte, std::vector<TerminalRead>& reads) {
   const int length = utf8SequenceLength(byte);
   if (length == 1) {
-    take(TerminalRead{false, byte});
+    reads.push_back(TerminalRead{false, byte});
   } else if (length > 1) {
     character_[0] = static_cast<char>(byte);
     characterHave_ = 1;
@@ -72,7 +80,7 @@ void TerminalInputDecoder::startCharacter(unsigned char byte, const Take& take) 
 // The held bytes go on no sequence: the longest beginning of them that is a
 // whole sequence is that key, or else the first byte is a character; the
 // bytes after it are decoded anew, and may be held again.
-void TerminalInputDecoder::releaseHeld(const Take& take) {
+void TerminalInputDecoder::releaseHeld(std::vector<TerminalRead>& reads) {
   const std::string bytes = std::exchange(held_, {});
   std::size_t used = 0;
   for (std::size_t length = bytes.size(); length > 0 && used == 0; --length) {
@@ -81,13 +89,13 @@ void TerminalInputDecoder::releaseHeld(const Take& take) {
         sequences_.begin(), sequences_.end(), beginning,
         [](const KeySequence& sequence, std::string_view wanted) { return sequence.bytes < wanted; });
     if (found != sequences_.end() && found->bytes == beginning) {
-      take(TerminalRead{true, found->keyCode});
+      reads.push_back(TerminalRead{true, found->keyCode});
       used = length;
     }
   }
   if (used == 0) {
-    startCharacter(static_cast<unsigned char>(bytes[0]), take);
+    startCharacter(static_cast<unsigned char>(bytes[0]), reads);
     used = 1;
   }
-  for (std::size_t i = used; i < bytes.size(); ++i) feed(static_cast<unsigned char>(bytes[i]), take);
+  for (std::size_t i = used; i < bytes.size(); ++i) feed(static_cast<unsigned char>(bytes[i]), reads);
 }

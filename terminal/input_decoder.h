@@ -15,7 +15,6 @@
 // with no search; a held byte costs one binary search of the sequences.
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,24 +33,22 @@ struct KeySequence {
 
 class TerminalInputDecoder {
  public:
-  using Take = std::function<void(TerminalRead)>;
-
   // Sequences that are empty are left out; of two with the same bytes the
   // first counts.
   explicit TerminalInputDecoder(std::vector<KeySequence> sequences = {});
 
-  // Decodes these bytes, handing each read to `take` in order.
-  void decode(std::span<const char> bytes, const Take& take);
+  // Decodes these bytes, appending each read to `reads` in order.
+  void decode(std::span<const char> bytes, std::vector<TerminalRead>& reads);
   // Whether bytes are held, waiting for what follows them.
   bool holding() const { return !held_.empty() || characterLength_ > 0; }
   // Nothing followed in time: the held bytes are what they are alone. A
   // character cut short is dropped.
-  void release(const Take& take);
+  void release(std::vector<TerminalRead>& reads);
 
  private:
-  void feed(unsigned char byte, const Take& take);
-  void startCharacter(unsigned char byte, const Take& take);
-  void releaseHeld(const Take& take);
+  void feed(unsigned char byte, std::vector<TerminalRead>& reads);
+  void startCharacter(unsigned char byte, std::vector<TerminalRead>& reads);
+  void releaseHeld(std::vector<TerminalRead>& reads);
 
   std::vector<KeySequence> sequences_;  // sorted by bytes
   std::array<bool, 256> opensSequence_{};

@@ -25,20 +25,22 @@ std::vector<KeySequence> keySequencesOfTerminal() {
   return sequences;
 }
 
-KeyReader::KeyReader(std::vector<KeySequence> sequences) : decoder_(std::move(sequences)) {}
+KeyReader::KeyReader(std::vector<KeySequence> sequences) : decoder_(std::move(sequences)) {
+  reads_.reserve(SliceBytes);
+  inputs_.reserve(SliceBytes);
+}
 
-bool KeyReader::readSlice(int fd, const Take& take, Clock::time_point now) {
+std::optional<std::span<const TerminalInput>> KeyReader::readSlice(int fd, Clock::time_point now) {
   std::array<char, SliceBytes> bytes;
   const ssize_t count = read(fd, bytes.data(), bytes.size());
-  if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-  if (count == 0) return false;
-  const bool wasHolding = decoder_.holding();
-  decoder_.decode(std::span<const char>(bytes.data(), static_cast<std::size_t>(count)),
-                  [&](TerminalRead read) { take(translator_.translate(read)); });
-  // The delay runs from the last byte that came.
-  if (decoder_.holding() || wasHolding) heldSince_ = now;
-  endInputIfNothingHeld(take);
-  return true;
+  if (count == 0) return std::nullopt;
+  if (count < 0) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return std::span<const TerminalInput>{};
+    return std::nullopt;
+  }
+  decoder_.decode(std::span<const char>(bytes.data(), static_cast<std::size_t>(count)), reads_);
+  heldSince_ = now;  // the delay runs from the last byte that came
+  return translateReads();
 }
 
 int KeyReader::msUntilHeldDue(Clock::time_point now) const {
@@ -48,14 +50,21 @@ int KeyReader::msUntilHeldDue(Clock::time_point now) const {
   return static_cast<int>(std::max<decltype(left.count())>(left.count(), 0));
 }
 
-void KeyReader::releaseHeldIfDue(const Take& take, Clock::time_point now) {
-  if (!decoder_.holding() || msUntilHeldDue(now) > 0) return;
-  decoder_.release([&](TerminalRead read) { take(translator_.translate(read)); });
-  endInputIfNothingHeld(take);
+std::span<const TerminalInput> KeyReader::releaseHeldIfDue(Clock::time_point now) {
+  if (!decoder_.holding() || msUntilHeldDue(now) > 0) return {};
+  decoder_.release(reads_);
+  return translateReads();
 }
 
 // Once nothing is held, an Escape that the translator keeps back, in case it
 // begins Alt+key, is a key of its own: the bytes after it would have been held.
-void KeyReader::endInputIfNothingHeld(const Take& take) {
-  if (!decoder_.holding()) take(translator_.endOfInput());
+std::span<const TerminalInput> KeyReader::translateReads() {
+  inputs_.clear();
+  const auto add = [this](const TerminalInput& input) {
+    if (input.count > 0 || input.stopRequested || input.suspendRequested || input.resized) inputs_.push_back(input);
+  };
+  for (const TerminalRead read : reads_) add(translator_.translate(read));
+  reads_.clear();
+  if (!decoder_.holding()) add(translator_.endOfInput());
+  return inputs_;
 }

@@ -8,7 +8,8 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "terminal/input_decoder.h"
@@ -21,27 +22,29 @@ std::vector<KeySequence> keySequencesOfTerminal();
 class KeyReader {
  public:
   using Clock = std::chrono::steady_clock;
-  using Take = std::function<void(const TerminalInput&)>;
 
   // The most bytes one slice takes: what a terminal's line discipline holds.
   static constexpr std::size_t SliceBytes = 4096;
 
   explicit KeyReader(std::vector<KeySequence> sequences);
 
-  // Reads one slice from `fd`, which poll() found readable, and hands each input to
-  // `take`. False when the terminal is gone (end of file, or an error other
-  // than an interrupted or empty read).
-  bool readSlice(int fd, const Take& take, Clock::time_point now = Clock::now());
+  // Reads one slice from `fd`, which poll() found readable, and returns what
+  // it gave, valid until the next call; nothing when the terminal is gone
+  // (end of file, or an error other than an interrupted or empty read).
+  std::optional<std::span<const TerminalInput>> readSlice(int fd, Clock::time_point now = Clock::now());
   // How long poll() may sleep before held bytes are due to be released, in
   // milliseconds; -1 when none are held.
   int msUntilHeldDue(Clock::time_point now = Clock::now()) const;
-  // Releases the held bytes once the escape delay after them has passed.
-  void releaseHeldIfDue(const Take& take, Clock::time_point now = Clock::now());
+  // Releases the held bytes once the escape delay after them has passed,
+  // and returns what they gave, valid until the next call.
+  std::span<const TerminalInput> releaseHeldIfDue(Clock::time_point now = Clock::now());
 
  private:
-  void endInputIfNothingHeld(const Take& take);
+  std::span<const TerminalInput> translateReads();
 
   TerminalInputDecoder decoder_;
   TerminalKeyTranslator translator_;
   Clock::time_point heldSince_{};
+  std::vector<TerminalRead> reads_;     // of the slice, decoded
+  std::vector<TerminalInput> inputs_;  // of the slice, translated
 };

@@ -24,7 +24,6 @@ namespace {
 TerminalLoop::TerminalLoop(int signalFd) : signalFd_(signalFd), keys_(keySequencesOfTerminal()), console_(leave) {}
 
 void TerminalLoop::run() {
-  const KeyReader::Take take = [this](const TerminalInput& input) { this->take(input); };
   view_.start();
   console_.holdKeys(!view_.showsScreen());
   console_.start();
@@ -35,16 +34,29 @@ void TerminalLoop::run() {
       if (watched[0].revents != 0) takeSignals();
       // One slice at most, then the signals and the stop again.
       const bool gone = (watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-      if ((watched[1].revents & POLLIN) != 0 && !keys_.readSlice(STDIN_FILENO, take)) inputOpen_ = false;
+      if ((watched[1].revents & POLLIN) != 0) {
+        const auto inputs = keys_.readSlice(STDIN_FILENO);
+        if (inputs) takeAll(*inputs);
+        if (!inputs) inputOpen_ = false;
+      }
       if (gone) inputOpen_ = false;
       // The terminal is gone, as when its window was closed.
       if (!inputOpen_) console_.requestStop();
     }
-    keys_.releaseHeldIfDue(take);
+    takeAll(keys_.releaseHeldIfDue());
     console_.endPauseIfDue();
     console_.resume();
-    draw();
+    if (!drawDeferred()) draw();
   }
+}
+
+// While a burst of input streams in, the screen is drawn once a frame, not
+// once a slice: the slices after it would change it again at once, and the
+// terminal would spend its time drawing what nobody sees.
+bool TerminalLoop::drawDeferred() const {
+  if (!inputOpen_ || std::chrono::steady_clock::now() - lastDraw_ >= FrameInterval) return false;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
 }
 
 // The sooner of the calendar's timeout and the end of the escape delay.
@@ -93,16 +105,19 @@ void TerminalLoop::sizeChanged() {
   console_.holdKeys(!view_.showsScreen());
 }
 
-void TerminalLoop::take(const TerminalInput& input) {
-  if (input.resized) sizeChanged();
-  console_.take(input);
-  // Ctrl+Z after the keys typed before it, the keys after it once continued.
-  if (input.suspendRequested) suspend();
+void TerminalLoop::takeAll(std::span<const TerminalInput> inputs) {
+  for (const TerminalInput& input : inputs) {
+    if (input.resized) sizeChanged();
+    console_.take(input);
+    // Ctrl+Z after the keys typed before it, the keys after it once continued.
+    if (input.suspendRequested) suspend();
+  }
 }
 
 void TerminalLoop::draw() {
   const bool changed = console_.takeChanged();
   if (!changed && !redraw_) return;
   redraw_ = false;
+  lastDraw_ = std::chrono::steady_clock::now();
   view_.show(console_.screen(), console_.cursorShown(), console_.box());
 }

@@ -7,6 +7,9 @@
 // a paste however long it is. The only caller of curses once the terminal is
 // open.
 
+#include <chrono>
+#include <span>
+
 #include "terminal/key_reader.h"
 #include "terminal/terminal_console.h"
 #include "terminal/terminal_view.h"
@@ -25,8 +28,12 @@ class TerminalLoop {
   void takeSignals();
   void suspend();
   void sizeChanged();
-  void take(const TerminalInput& input);
+  void takeAll(std::span<const TerminalInput> inputs);
+  bool drawDeferred() const;
   void draw();
+
+  // At most this long between two drawings while input streams in.
+  static constexpr std::chrono::milliseconds FrameInterval{16};
 
   int signalFd_;
   TerminalView view_;
@@ -34,4 +41,5 @@ class TerminalLoop {
   TerminalConsole console_;
   bool inputOpen_ = true;  // the terminal has not hung up
   bool redraw_ = false;    // the view must be drawn again, whatever the calendar did
+  std::chrono::steady_clock::time_point lastDraw_{};
 };

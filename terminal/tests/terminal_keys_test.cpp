@@ -149,7 +149,13 @@ class TerminalBytes : public testing::Test {
 
   // One slice read at `now`, collected into `typed`.
   void readSlice(Typed& typed, Clock::time_point now = {}) {
-    EXPECT_TRUE(reader_->readSlice(pipe_[0], [&typed](const TerminalInput& input) { collect(typed, input); }, now));
+    const auto inputs = reader_->readSlice(pipe_[0], now);
+    ASSERT_TRUE(inputs);
+    for (const TerminalInput& input : *inputs) collect(typed, input);
+  }
+
+  void releaseHeldIfDue(Typed& typed, Clock::time_point now) {
+    for (const TerminalInput& input : reader_->releaseHeldIfDue(now)) collect(typed, input);
   }
 
   // Everything sent, then the escape delay run out.
@@ -157,7 +163,7 @@ class TerminalBytes : public testing::Test {
     send(bytes);
     Typed typed;
     readSlice(typed);
-    reader_->releaseHeldIfDue([&typed](const TerminalInput& input) { collect(typed, input); }, Clock::time_point::max());
+    releaseHeldIfDue(typed, Clock::time_point::max());
     return typed;
   }
 
@@ -231,16 +237,15 @@ TEST_F(TerminalBytes, ABurstIsTakenOneSliceAtATimeAndNothingIsCutApart) {
 TEST_F(TerminalBytes, HeldBytesWaitForTheEscapeDelay) {
   const Clock::time_point start{};
   const auto at = [&](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
-  const auto take = [](Typed& typed) { return [&typed](const TerminalInput& input) { collect(typed, input); }; };
   Typed typed;
   send("\x1b");
   readSlice(typed, start);
   EXPECT_EQ(reader_->msUntilHeldDue(at(10)), 15);
-  reader_->releaseHeldIfDue(take(typed), at(24));
+  releaseHeldIfDue(typed, at(24));
   EXPECT_TRUE(typed.keys.empty()) << "released before the delay ran out";
   send("O");
   readSlice(typed, at(20));  // Escape O: the delay starts again
-  reader_->releaseHeldIfDue(take(typed), at(40));
+  releaseHeldIfDue(typed, at(40));
   EXPECT_TRUE(typed.keys.empty());
   send("D");
   readSlice(typed, at(41));
@@ -249,7 +254,7 @@ TEST_F(TerminalBytes, HeldBytesWaitForTheEscapeDelay) {
 
   send("\x1b");
   readSlice(typed, at(50));
-  reader_->releaseHeldIfDue(take(typed), at(75));
+  releaseHeldIfDue(typed, at(75));
   EXPECT_EQ(typed.keys, (std::vector<TerminalKey>{extended(Left), code(27, Escape)}));
 }
 
