@@ -4,7 +4,7 @@
 // calendar's keys. Between two slices the loop comes back to look at the
 // signals and the stop, so that a paste of any length, or any burst of input,
 // holds nothing off for longer than one slice takes. A slice costs one read()
-// and a few operations per byte: close to what copying the bytes costs.
+// and a few operations per byte.
 
 #include <chrono>
 #include <cstddef>
