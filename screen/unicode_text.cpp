@@ -37,7 +37,8 @@ std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> cod
   std::size_t position = 0;
   while (position < utf8.size() && count < codes.size()) {
     const auto length = static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(utf8[position])));
-    const long character = length == 0 || position + length > utf8.size() ? -1 : characterOfUtf8(utf8.substr(position, length));
+    const long character =
+        length == 0 || position + length > utf8.size() ? -1 : characterOfUtf8(utf8.substr(position, length));
     if (character < 0) {
       ++position;  // skip a stray byte and resynchronise on the next one
       continue;

@@ -51,8 +51,9 @@ void TerminalInputDecoder::feed(unsigned char byte, std::vector<TerminalRead>& r
     return;
   }
   held_.push_back(static_cast<char>(byte));
-  auto found = std::lower_bound(sequences_.begin(), sequences_.end(), held_,
-                                [](const KeySequence& sequence, const std::string& bytes) { return sequence.bytes < bytes; });
+  auto found =
+      std::lower_bound(sequences_.begin(), sequences_.end(), held_,
+                       [](const KeySequence& sequence, const std::string& bytes) { return sequence.bytes < bytes; });
   int whole = 0;  // the key code when the held bytes are a whole sequence
   if (found != sequences_.end() && found->bytes == held_) whole = (found++)->keyCode;
   const bool longer = found != sequences_.end() && found->bytes.starts_with(held_);
@@ -85,9 +86,9 @@ void TerminalInputDecoder::releaseHeld(std::vector<TerminalRead>& reads) {
   std::size_t used = 0;
   for (std::size_t length = bytes.size(); length > 0 && used == 0; --length) {
     const std::string_view beginning(bytes.data(), length);
-    const auto found = std::lower_bound(
-        sequences_.begin(), sequences_.end(), beginning,
-        [](const KeySequence& sequence, std::string_view wanted) { return sequence.bytes < wanted; });
+    const auto found =
+        std::lower_bound(sequences_.begin(), sequences_.end(), beginning,
+                         [](const KeySequence& sequence, std::string_view wanted) { return sequence.bytes < wanted; });
     if (found != sequences_.end() && found->bytes == beginning) {
       reads.push_back(TerminalRead{true, found->keyCode});
       used = length;

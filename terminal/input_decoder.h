@@ -52,8 +52,8 @@ class TerminalInputDecoder {
 
   std::vector<KeySequence> sequences_;  // sorted by bytes
   std::array<bool, 256> opensSequence_{};
-  std::string held_;                     // the beginning of a key's sequence
-  std::array<char, 4> character_{};      // a UTF-8 character under way
-  int characterLength_ = 0;              // its length; 0: none under way
+  std::string held_;                 // the beginning of a key's sequence
+  std::array<char, 4> character_{};  // a UTF-8 character under way
+  int characterLength_ = 0;          // its length; 0: none under way
   int characterHave_ = 0;
 };

@@ -45,8 +45,8 @@ std::optional<std::span<const TerminalInput>> KeyReader::readSlice(int fd, Clock
 
 int KeyReader::msUntilHeldDue(Clock::time_point now) const {
   if (!decoder_.holding()) return -1;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(heldSince_ + std::chrono::milliseconds(EscapeDelayMilliseconds) - now);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+      heldSince_ + std::chrono::milliseconds(EscapeDelayMilliseconds) - now);
   return static_cast<int>(std::max<decltype(left.count())>(left.count(), 0));
 }
 

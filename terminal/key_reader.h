@@ -45,6 +45,6 @@ class KeyReader {
   TerminalInputDecoder decoder_;
   TerminalKeyTranslator translator_;
   Clock::time_point heldSince_{};
-  std::vector<TerminalRead> reads_;     // of the slice, decoded
+  std::vector<TerminalRead> reads_;    // of the slice, decoded
   std::vector<TerminalInput> inputs_;  // of the slice, translated
 };

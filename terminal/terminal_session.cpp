@@ -1,8 +1,8 @@
 #include "terminal/terminal_session.h"
 
 #include <curses.h>
-#include <term.h>
 #include <langinfo.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -59,10 +59,10 @@ void setTerminalModes() {
   // flow control; Ctrl+C is then the program's own stop request.
   raw();
   noecho();
-  nonl();  // Enter comes as 13, as the calendar takes it
+  nonl();                // Enter comes as 13, as the calendar takes it
   keypad(stdscr, TRUE);  // the terminal's keys send the sequences its description names
   nodelay(stdscr, TRUE);
-  typeahead(-1);  // drawing is never cut short by keys waiting: they are read apart from curses
+  typeahead(-1);           // drawing is never cut short by keys waiting: they are read apart from curses
   leaveok(stdscr, FALSE);  // the terminal's cursor stands where the calendar's does
   curs_set(0);
 }

@@ -15,7 +15,8 @@ TerminalRead character(int value) { return {false, value}; }
 
 std::string describe(const std::vector<TerminalRead>& reads) {
   std::string text;
-  for (const TerminalRead& read : reads) text += (read.isKeyCode ? "key " : "char ") + std::to_string(read.value) + "; ";
+  for (const TerminalRead& read : reads)
+    text += (read.isKeyCode ? "key " : "char ") + std::to_string(read.value) + "; ";
   return text;
 }
 

@@ -1,8 +1,8 @@
 #include "terminal/terminal_keys.h"
 
 #include <curses.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -201,8 +201,13 @@ TEST_F(TerminalBytes, BecomeTheCalendarsKeys) {
        "2",
        {code('2')}},
       {"UTF-8: é ½ € ♪", "\xc3\xa9\xc2\xbd\xe2\x82\xac\xe2\x99\xaa", {code(130), code(171)}},
-      {"a malformed character, then a", "\xc3(\xa9" "a", {code('('), code('a')}},
-      {"Escape and a sequence no key sends: Alt+[ then the rest", "\x1b[99~", {code('['), code('9'), code('9'), code('~')}},
+      {"a malformed character, then a",
+       "\xc3(\xa9"
+       "a",
+       {code('('), code('a')}},
+      {"Escape and a sequence no key sends: Alt+[ then the rest",
+       "\x1b[99~",
+       {code('['), code('9'), code('9'), code('~')}},
   };
   for (const Case& c : cases) {
     const Typed result = typed(c.bytes);
