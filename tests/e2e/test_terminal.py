@@ -227,8 +227,10 @@ class TerminalStops(TerminalTest):
 PASTE_LINE = "the quick brown fox jumps over the lazy dog 0123456789 ==\n"
 PASTE = PASTE_LINE * ((1 << 20) // len(PASTE_LINE))
 # What a stop may take after a paste, by the test's clock: the program's own
-# share is far below it, and the rest is the machine's load.
-PASTE_STOP_SECONDS = 1.0
+# share is far below it, and the rest is the machine's load. A Ctrl+C comes
+# only after the whole paste has been read, which the sanitizers' checks on
+# every byte make several times slower.
+PASTE_STOP_SECONDS = 4.0 if "ASAN_OPTIONS" in os.environ else 1.0
 
 
 class TerminalPaste(TerminalTest):
