@@ -12,7 +12,10 @@ void addCharacters(std::string_view utf8, std::vector<Key>& keys) {
   // Every character takes at least one byte, so this many codes is enough.
   std::vector<unsigned char> codes(utf8.size());
   const std::size_t count = codesOfTypedText(utf8, codes);
-  for (std::size_t i = 0; i < count; ++i) keys.push_back(oneCodeKey(codes[i]));
+  for (std::size_t i = 0; i < count; ++i) {
+    // A glyph whose code is a control code is text here, never a key that acts.
+    if (!isControlCode(codes[i])) keys.push_back(oneCodeKey(codes[i]));
+  }
 }
 
 }  // namespace

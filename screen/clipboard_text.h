@@ -17,5 +17,7 @@ std::string clipboardTextOfScreen(const TextScreen& screen);
 
 // The keys that type this UTF-8 text: each character as its code, a line
 // break (CR LF, a lone CR or a lone LF) as Enter, a Tab as Tab. Characters
-// that have no code, and other control characters, type nothing.
+// that have no code, other control characters, and the glyphs of the codes
+// below 32 and of 127 (♪ is 13, ◘ is 8, • is 7) type nothing: pasted text
+// never acts as a control key.
 std::vector<Key> keysOfClipboardText(std::string_view utf8);

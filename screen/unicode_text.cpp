@@ -5,15 +5,14 @@
 #include "screen/code_page_437.h"
 
 int codeOfCharacter(char32_t character) {
+  // Printable ASCII keeps its codes, and is most of what is ever typed.
+  if (character >= U' ' && character < 0x7F) return static_cast<int>(character);
   const auto found = std::find(CodePage437Characters.begin() + 1, CodePage437Characters.end(), character);
   if (found == CodePage437Characters.end()) return -1;
   return static_cast<int>(found - CodePage437Characters.begin());
 }
 
-namespace {
-
-// The length of the sequence that this lead byte opens, 0 when it opens none.
-int sequenceLength(unsigned char lead) {
+int utf8SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead & 0xE0) == 0xC0) return 2;
   if ((lead & 0xF0) == 0xE0) return 3;
@@ -21,31 +20,31 @@ int sequenceLength(unsigned char lead) {
   return 0;
 }
 
-}  // namespace
+long characterOfUtf8(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  const auto length = static_cast<int>(sequence.size());
+  long character = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < sequence.size(); ++i) {
+    const auto next = static_cast<unsigned char>(sequence[i]);
+    if ((next & 0xC0) != 0x80) return -1;
+    character = (character << 6) | (next & 0x3F);
+  }
+  return character;
+}
 
 std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> codes) {
   std::size_t count = 0;
   std::size_t position = 0;
   while (position < utf8.size() && count < codes.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[position]);
-    const int length = sequenceLength(lead);
-    if (length == 0 || position + static_cast<std::size_t>(length) > utf8.size()) {
+    const auto length = static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(utf8[position])));
+    const long character =
+        length == 0 || position + length > utf8.size() ? -1 : characterOfUtf8(utf8.substr(position, length));
+    if (character < 0) {
       ++position;  // skip a stray byte and resynchronise on the next one
       continue;
     }
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    bool wellFormed = true;
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(utf8[position + static_cast<std::size_t>(i)]);
-      if ((next & 0xC0) != 0x80) wellFormed = false;
-      character = (character << 6) | (next & 0x3F);
-    }
-    if (!wellFormed) {
-      ++position;
-      continue;
-    }
-    position += static_cast<std::size_t>(length);
-    const int code = codeOfCharacter(character);
+    position += length;
+    const int code = codeOfCharacter(static_cast<char32_t>(character));
     if (code >= 0) codes[count++] = static_cast<unsigned char>(code);
   }
   return count;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "screen/type_ahead_buffer.h"
+
 TerminalConsole::TerminalConsole(std::function<void(int)> exit, std::function<Clock::time_point()> now)
     : exit_(std::move(exit)), now_(std::move(now)) {}
 
@@ -10,19 +12,34 @@ void TerminalConsole::start() { session_.start(); }
 
 void TerminalConsole::take(const TerminalInput& input) {
   for (const TerminalKey& key : input.typed()) {
-    if (!boxOpen_ || boxAnswered_) {
-      session_.enterKey(key.key);
-      continue;
-    }
-    const ReportStep step = box_.keyPressed(key.reportKey, false);
-    if (step.focusMoved) changed_ = true;
-    if (step.answer) {
-      // The box stays up until the dialogue takes its answer and closes it.
-      boxAnswered_ = true;
-      session_.answerReport(*step.answer);
+    if (!holdingKeys_) {
+      takeKey(key);
+    } else if (heldKeys_.size() < static_cast<std::size_t>(TypeAheadCapacity)) {
+      heldKeys_.push_back(key);
     }
   }
   if (input.stopRequested) requestStop();
+}
+
+void TerminalConsole::holdKeys(bool held) {
+  holdingKeys_ = held;
+  if (held) return;
+  for (const TerminalKey& key : heldKeys_) takeKey(key);
+  heldKeys_.clear();
+}
+
+void TerminalConsole::takeKey(const TerminalKey& key) {
+  if (!boxOpen_ || boxAnswered_) {
+    session_.enterKey(key.key);
+    return;
+  }
+  const ReportStep step = box_.keyPressed(key.reportKey, false);
+  if (step.focusMoved) changed_ = true;
+  if (step.answer) {
+    // The box stays up until the dialogue takes its answer and closes it.
+    boxAnswered_ = true;
+    session_.answerReport(*step.answer);
+  }
 }
 
 void TerminalConsole::requestStop() { session_.requestStop(); }

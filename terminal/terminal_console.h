@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "dialogue/calendar_session.h"
 #include "dialogue/console.h"
@@ -30,6 +31,12 @@ class TerminalConsole final : public Console {
   // keys go to the box alone; keys after its answer go to the calendar.
   // Ctrl+C is a stop request.
   void take(const TerminalInput& input);
+  // While the screen cannot be shown (a terminal smaller than 80x25), keys
+  // wait here instead of reaching the calendar or a box that nobody sees; at
+  // most as many as the type-ahead buffer holds, later ones are dropped as a
+  // key pressed while it is full. They go in, in order, once the screen is
+  // shown again. A stop request is taken meanwhile.
+  void holdKeys(bool held);
   // The terminal hung up, or a stop signal came. A box up goes when the
   // dialogue sees the stop, at the next resume().
   void requestStop();
@@ -59,6 +66,8 @@ class TerminalConsole final : public Console {
   void exitProcess(int status) override;
 
  private:
+  void takeKey(const TerminalKey& key);
+
   std::function<void(int)> exit_;
   std::function<Clock::time_point()> now_;
   TextScreen screen_;  // as the calendar last published it
@@ -68,5 +77,7 @@ class TerminalConsole final : public Console {
   bool boxAnswered_ = false;  // the box waits only for the dialogue to take it down
   std::optional<Clock::time_point> pauseEnd_;
   bool changed_ = false;
+  bool holdingKeys_ = false;
+  std::vector<TerminalKey> heldKeys_;
   CalendarSession session_{*this};
 };

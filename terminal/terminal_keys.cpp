@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Escape = 27;
 constexpr int CtrlC = 3;
+constexpr int CtrlZ = 26;
 
 TerminalKey oneCode(int code, ReportKey reportKey = ReportKey::Other) {
   return {oneCodeKey(static_cast<unsigned char>(code)), reportKey};
@@ -56,6 +57,9 @@ void addCharacter(TerminalInput& input, int character) {
     case CtrlC:
       input.stopRequested = true;
       return;
+    case CtrlZ:
+      input.suspendRequested = true;
+      return;
     case 0:  // Ctrl+Space: no character of the calendar's
       return;
     case 127:  // the Backspace key of most terminals
@@ -82,7 +86,9 @@ void addCharacter(TerminalInput& input, int character) {
     return;
   }
   const int code = codeOfCharacter(static_cast<char32_t>(character));
-  if (code < 0) return;  // no code page 437 character
+  // No code page 437 character; or the glyph of a control code (♪ is 13),
+  // which comes from a paste and is text, never a key that acts.
+  if (code < 0 || isControlCode(code)) return;
   ReportKey reportKey = ReportKey::Other;
   if (character == 'y' || character == 'Y') reportKey = ReportKey::Yes;
   if (character == 'n' || character == 'N') reportKey = ReportKey::No;

@@ -1,12 +1,12 @@
 #pragma once
-// Turns what ncurses reads from the terminal into type-ahead keys, report box
-// keys and stop requests. Pure translation: no curses call, no terminal.
+// Turns the keys read from the terminal into type-ahead keys, report box
+// keys, stop and suspend requests. Pure translation: no curses call, no
+// terminal.
 //
-// ncurses decodes the escape sequences of cursor and function keys into key
-// codes itself (keypad mode), and gives characters as wide characters in the
-// program's UTF-8 locale. What it leaves to us: Alt+key, which a terminal
-// sends as Escape followed by the key, and a lone Escape, which is a key only
-// once nothing follows it.
+// The input decoder has turned the escape sequences of cursor and function
+// keys into curses' key codes, and UTF-8 into characters. What is left here:
+// Alt+key, which a terminal sends as Escape followed by the key, and a lone
+// Escape, which is a key only once nothing follows it.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +15,7 @@
 #include "dialogue/report_dialog.h"
 #include "screen/key.h"
 
-// One result of get_wch: a key code (KEY_CODE_YES), or a character.
+// One key read: a curses key code, or a character.
 struct TerminalRead {
   bool isKeyCode = false;
   int value = 0;  // the KEY_ code, or the character's code point
@@ -32,7 +32,8 @@ struct TerminalKey {
 struct TerminalInput {
   std::array<TerminalKey, 2> keys{};
   std::size_t count = 0;
-  bool stopRequested = false;  // Ctrl+C
+  bool stopRequested = false;     // Ctrl+C
+  bool suspendRequested = false;  // Ctrl+Z: the shell's job control takes the terminal back
   bool resized = false;
 
   std::span<const TerminalKey> typed() const { return {keys.data(), count}; }

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -10,10 +11,6 @@
 #include <cstring>
 
 namespace {
-
-// Long enough for the rest of a key's escape sequence to arrive, even over
-// SSH, and short enough that a lone Escape is taken at once.
-constexpr int EscapeDelayMilliseconds = 25;
 
 SCREEN* terminal = nullptr;
 
@@ -42,6 +39,17 @@ bool openTerminal() {
     return false;
   }
   set_term(terminal);
+  // Without cursor addressing the screen would be written as one run-on line.
+  const char* cursorAddressing = tigetstr("cup");
+  if (cursorAddressing == nullptr || cursorAddressing == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(terminal);
+    terminal = nullptr;
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr, "perpetual-calendar: TERM=%s names a terminal without cursor addressing\n",
+                 type != nullptr ? type : "");
+    return false;
+  }
   setTerminalModes();
   return true;
 }
@@ -51,10 +59,10 @@ void setTerminalModes() {
   // flow control; Ctrl+C is then the program's own stop request.
   raw();
   noecho();
-  nonl();  // Enter comes as 13, as the calendar takes it
-  keypad(stdscr, TRUE);
+  nonl();                // Enter comes as 13, as the calendar takes it
+  keypad(stdscr, TRUE);  // the terminal's keys send the sequences its description names
   nodelay(stdscr, TRUE);
-  set_escdelay(EscapeDelayMilliseconds);
+  typeahead(-1);           // drawing is never cut short by keys waiting: they are read apart from curses
   leaveok(stdscr, FALSE);  // the terminal's cursor stands where the calendar's does
   curs_set(0);
 }

@@ -4,12 +4,13 @@
 // shell's screen, cursor and modes, which every end of the program takes.
 
 // Takes over the terminal on standard input and output. False, with the
-// reason on stderr, when they are no terminal that curses can drive.
+// reason on stderr, when they are no terminal that curses can drive, or one
+// whose cursor cannot be moved to a place (TERM=dumb).
 bool openTerminal();
 
 // The input and output modes the program runs in, on the current curses
-// screen: raw keys with keypad decoding, no waiting for keys, a short escape
-// delay, the cursor hidden until the calendar shows it.
+// screen: raw keys, the keypad's sequences, the cursor hidden until the
+// calendar shows it.
 void setTerminalModes();
 
 // Gives the terminal back as it was. Safe to call more than once.

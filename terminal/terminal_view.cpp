@@ -35,6 +35,8 @@ void TerminalView::resized() {
   wholeTerminal_ = true;
 }
 
+bool TerminalView::showsScreen() const { return fits(); }
+
 void TerminalView::show(const TextScreen& screen, bool cursorShown, const ReportDialog* box) {
   if (wholeTerminal_) {
     // The terminal may have redrawn, cut or moved anything: nothing it shows

@@ -20,6 +20,8 @@ class TerminalView {
   // box over the screen if there is one. A terminal smaller than 80x25 shows
   // only what size it would need.
   void show(const TextScreen& screen, bool cursorShown, const ReportDialog* box);
+  // Whether the terminal is large enough to show the screen, 80x25 or more.
+  bool showsScreen() const;
 
  private:
   struct DrawnCell {

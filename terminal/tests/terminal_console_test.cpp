@@ -132,6 +132,41 @@ TEST(TerminalConsole, AStopEndsTheRunWithStatus0WhereverTheCalendarWaits) {
   }
 }
 
+// A terminal too small for the screen: keys wait, neither typed into the
+// calendar nor answering a box that nobody sees, and go in once the screen
+// is shown; Ctrl+C stops meanwhile.
+TEST(TerminalConsole, KeysWaitWhileTheScreenCannotBeShown) {
+  Terminal terminal;
+  terminal.console.holdKeys(true);
+  terminal.read("2024\r13\r");
+  EXPECT_EQ(terminal.row(1), "year?") << "a key reached the calendar unseen";
+  terminal.console.holdKeys(false);
+  terminal.console.resume();
+  EXPECT_EQ(terminal.row(2), "month(1-12)? 13") << "the keys held went in, in order";
+
+  // A report box up: y held back does not answer it.
+  terminal.read("g\r");
+  ASSERT_TRUE(terminal.boxShows("Line: 82")) << terminal.boxText();
+  terminal.console.holdKeys(true);
+  terminal.read("y");
+  EXPECT_TRUE(terminal.boxShows("Line: 82")) << terminal.boxText();
+  terminal.console.holdKeys(false);
+  terminal.console.resume();
+  EXPECT_TRUE(terminal.boxShows("Line: 106")) << terminal.boxText();
+
+  // No more wait than the type-ahead buffer holds, the rest dropped as when
+  // it is full; a stop is taken at once.
+  Terminal held;
+  held.console.holdKeys(true);
+  held.read("1234567890123456789\r");
+  held.console.holdKeys(false);
+  held.console.resume();
+  EXPECT_EQ(held.row(1), "year? 123456789012345");
+  held.console.holdKeys(true);
+  held.read("\x03");
+  EXPECT_EQ(held.exitStatus, 0);
+}
+
 TEST(TerminalConsole, APauseIsTheLoopsOnlyTimeoutAndKeysTypedMeanwhileWait) {
   Terminal terminal;
   TerminalConsole& console = terminal.console;

@@ -1,11 +1,13 @@
 #include "terminal/terminal_keys.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,14 @@ struct Typed {
   std::vector<TerminalKey> keys;
   bool stopRequested = false;
   bool resized = false;
+  bool suspendRequested = false;
 };
 
 void collect(Typed& typed, const TerminalInput& input) {
   typed.keys.insert(typed.keys.end(), input.typed().begin(), input.typed().end());
   typed.stopRequested = typed.stopRequested || input.stopRequested;
   typed.resized = typed.resized || input.resized;
+  typed.suspendRequested = typed.suspendRequested || input.suspendRequested;
 }
 
 std::string describe(const std::vector<TerminalKey>& keys) {
@@ -50,6 +54,7 @@ TEST(TerminalKeyTranslator, TurnsEachReadIntoKeys) {
     std::vector<TerminalKey> keys;
     bool stopRequested = false;
     bool resized = false;
+    bool suspendRequested = false;
   };
   const auto character = [](int value) { return TerminalRead{false, value}; };
   const auto keyCode = [](int value) { return TerminalRead{true, value}; };
@@ -63,7 +68,8 @@ TEST(TerminalKeyTranslator, TurnsEachReadIntoKeys) {
        {code(8), code(8), code(8)}},
       {"Tab", {character(9)}, {code(9, Tab)}},
       {"Space", {character(' ')}, {code(' ', Space)}},
-      {"Ctrl+A and Ctrl+Z", {character(1), character(26)}, {code(1), code(26)}},
+      {"Ctrl+A", {character(1)}, {code(1)}},
+      {"Ctrl+Z suspends, after the keys before it", {character('1'), character(26)}, {code('1')}, false, false, true},
       {"Ctrl+C stops", {character(3)}, {}, true},
       {"Ctrl+Space gives nothing", {character(0)}, {}},
       {"a lone Escape once nothing follows", {character(27)}, {code(27, Escape)}},
@@ -84,9 +90,12 @@ TEST(TerminalKeyTranslator, TurnsEachReadIntoKeys) {
       {"a key code past the named ones", {keyCode(KEY_MAX + 5)}, {extended()}},
       {"mouse reports are no keys", {keyCode(KEY_MOUSE)}, {}},
       {"resize", {keyCode(KEY_RESIZE)}, {}, false, true},
-      {"e acute, one half, smiley",
-       {character(0xE9), character(0xBD), character(0x263A)},
-       {code(130), code(171), code(1)}},
+      {"e acute, one half", {character(0xE9), character(0xBD)}, {code(130), code(171)}},
+      // ☺ ♪ ◘ • ⌂: the glyphs of codes 1, 13 (Enter), 8, 7 (the bell) and
+      // 127, which come pasted as text and never act as keys.
+      {"glyphs of control codes type nothing",
+       {character(0x263A), character(0x266A), character(0x25D8), character(0x2022), character(0x2302)},
+       {}},
       {"characters without a code", {character(0x20AC), character(0x1F600), character(0x9B)}, {}},
   };
   for (const Case& c : cases) {
@@ -97,17 +106,22 @@ TEST(TerminalKeyTranslator, TurnsEachReadIntoKeys) {
     EXPECT_EQ(typed.keys, c.keys) << c.name << ": " << describe(typed.keys);
     EXPECT_EQ(typed.stopRequested, c.stopRequested) << c.name;
     EXPECT_EQ(typed.resized, c.resized) << c.name;
+    EXPECT_EQ(typed.suspendRequested, c.suspendRequested) << c.name;
   }
 }
 
-// The bytes a terminal sends, read by curses from a pipe in the program's
-// modes, with an xterm's key sequences.
+// The bytes a terminal sends, read from a pipe slice by slice and decoded
+// with the key sequences that curses gives for an xterm in the program's
+// modes.
 class TerminalBytes : public testing::Test {
  protected:
+  using Clock = KeyReader::Clock;
+
   void SetUp() override {
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     ASSERT_EQ(pipe(pipe_), 0);
-    input_ = fdopen(pipe_[0], "r");
+    ASSERT_EQ(fcntl(pipe_[0], F_SETFL, O_NONBLOCK), 0);
+    input_ = std::fopen("/dev/null", "r");
     output_ = std::fopen("/dev/null", "w");
     ASSERT_NE(input_, nullptr);
     ASSERT_NE(output_, nullptr);
@@ -115,6 +129,7 @@ class TerminalBytes : public testing::Test {
     ASSERT_NE(screen_, nullptr);
     set_term(screen_);
     setTerminalModes();
+    reader_.emplace(keySequencesOfTerminal());
   }
 
   void TearDown() override {
@@ -124,14 +139,31 @@ class TerminalBytes : public testing::Test {
     }
     if (input_ != nullptr) std::fclose(input_);
     if (output_ != nullptr) std::fclose(output_);
+    close(pipe_[0]);
     close(pipe_[1]);
   }
 
+  void send(const std::string& bytes) {
+    ASSERT_EQ(write(pipe_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // One slice read at `now`, collected into `typed`.
+  void readSlice(Typed& typed, Clock::time_point now = {}) {
+    const auto inputs = reader_->readSlice(pipe_[0], now);
+    ASSERT_TRUE(inputs);
+    for (const TerminalInput& input : *inputs) collect(typed, input);
+  }
+
+  void releaseHeldIfDue(Typed& typed, Clock::time_point now) {
+    for (const TerminalInput& input : reader_->releaseHeldIfDue(now)) collect(typed, input);
+  }
+
+  // Everything sent, then the escape delay run out.
   Typed typed(const std::string& bytes) {
-    EXPECT_EQ(write(pipe_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    TerminalKeyTranslator translator;
+    send(bytes);
     Typed typed;
-    readWaitingKeys(translator, [&typed](const TerminalInput& input) { collect(typed, input); });
+    readSlice(typed);
+    releaseHeldIfDue(typed, Clock::time_point::max());
     return typed;
   }
 
@@ -139,6 +171,7 @@ class TerminalBytes : public testing::Test {
   FILE* input_ = nullptr;
   FILE* output_ = nullptr;
   SCREEN* screen_ = nullptr;
+  std::optional<KeyReader> reader_;
 };
 
 TEST_F(TerminalBytes, BecomeTheCalendarsKeys) {
@@ -151,7 +184,7 @@ TEST_F(TerminalBytes, BecomeTheCalendarsKeys) {
   const Case cases[] = {
       {"an answer", "2024\r", {code('2'), code('0'), code('2'), code('4'), code(13, Enter)}},
       {"Backspace and Ctrl+H", "\x7f\x08", {code(8), code(8)}},
-      {"Tab, Ctrl+A, Ctrl+Z", "\t\x01\x1a", {code(9, Tab), code(1), code(26)}},
+      {"Tab, Ctrl+A", "\t\x01", {code(9, Tab), code(1)}},
       {"Ctrl+C", "1\x03", {code('1')}, true},
       {"cursor keys", "\x1bOA\x1bOB\x1bOC\x1bOD", {extended(), extended(), extended(Right), extended(Left)}},
       {"Home, End, Insert, Delete, Page Up, Page Down",
@@ -167,13 +200,67 @@ TEST_F(TerminalBytes, BecomeTheCalendarsKeys) {
        "\x1b"
        "2",
        {code('2')}},
-      {"UTF-8: é ½ € ☺", "\xc3\xa9\xc2\xbd\xe2\x82\xac\xe2\x98\xba", {code(130), code(171), code(1)}},
+      {"UTF-8: é ½ € ♪", "\xc3\xa9\xc2\xbd\xe2\x82\xac\xe2\x99\xaa", {code(130), code(171)}},
+      {"a malformed character, then a",
+       "\xc3(\xa9"
+       "a",
+       {code('('), code('a')}},
+      {"Escape and a sequence no key sends: Alt+[ then the rest",
+       "\x1b[99~",
+       {code('['), code('9'), code('9'), code('~')}},
   };
   for (const Case& c : cases) {
     const Typed result = typed(c.bytes);
     EXPECT_EQ(result.keys, c.keys) << c.name << ": " << describe(result.keys);
     EXPECT_EQ(result.stopRequested, c.stopRequested) << c.name;
   }
+}
+
+// A burst longer than a slice is taken a slice at a time, and a character
+// or a key's sequence cut by a slice's end comes whole with the next one.
+TEST_F(TerminalBytes, ABurstIsTakenOneSliceAtATimeAndNothingIsCutApart) {
+  const std::size_t slice = KeyReader::SliceBytes;
+  send(std::string(slice - 1, 'a') + "\xc3\xa9" + std::string(slice - 1, 'b') + "\x1bOC" + "c");
+  Typed typed;
+  readSlice(typed);
+  EXPECT_TRUE(typed.keys == std::vector<TerminalKey>(slice - 1, code('a'))) << "one slice, the é held";
+  readSlice(typed);
+  EXPECT_EQ(typed.keys.size(), 2 * slice - 1);
+  EXPECT_EQ(typed.keys[slice - 1], code(130));
+  readSlice(typed);
+  std::vector<TerminalKey> expected(slice - 1, code('a'));
+  expected.push_back(code(130));
+  expected.insert(expected.end(), slice - 1, code('b'));
+  expected.push_back(extended(Right));
+  expected.push_back(code('c'));
+  EXPECT_EQ(typed.keys.size(), expected.size());
+  EXPECT_TRUE(typed.keys == expected) << describe({typed.keys.end() - 4, typed.keys.end()});
+}
+
+// Bytes that may begin a key's sequence wait for the escape delay; what comes
+// within it continues them.
+TEST_F(TerminalBytes, HeldBytesWaitForTheEscapeDelay) {
+  const Clock::time_point start{};
+  const auto at = [&](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
+  Typed typed;
+  send("\x1b");
+  readSlice(typed, start);
+  EXPECT_EQ(reader_->msUntilHeldDue(at(10)), 15);
+  releaseHeldIfDue(typed, at(24));
+  EXPECT_TRUE(typed.keys.empty()) << "released before the delay ran out";
+  send("O");
+  readSlice(typed, at(20));  // Escape O: the delay starts again
+  releaseHeldIfDue(typed, at(40));
+  EXPECT_TRUE(typed.keys.empty());
+  send("D");
+  readSlice(typed, at(41));
+  EXPECT_EQ(typed.keys, std::vector<TerminalKey>{extended(Left)});
+  EXPECT_EQ(reader_->msUntilHeldDue(at(41)), -1);
+
+  send("\x1b");
+  readSlice(typed, at(50));
+  releaseHeldIfDue(typed, at(75));
+  EXPECT_EQ(typed.keys, (std::vector<TerminalKey>{extended(Left), code(27, Escape)}));
 }
 
 }  // namespace

@@ -137,6 +137,15 @@ class CalendarTerminal:
         """Sends these characters as they are."""
         self.tmux("send-keys", "-t", "calendar", "-l", text)
 
+    def paste(self, text):
+        """Pastes this text as a terminal does: all of it sent at once, line
+        feeds as carriage returns, nothing around it."""
+        path = os.path.join(self.folder, "paste")
+        with open(path, "w") as file:
+            file.write(text)
+        self.tmux("load-buffer", "-b", "paste", path)
+        self.tmux("paste-buffer", "-b", "paste", "-t", "calendar")
+
     def resize(self, columns, rows):
         self.tmux("resize-window", "-t", "calendar", "-x", str(columns), "-y", str(rows))
 
@@ -218,6 +227,22 @@ class CalendarTerminal:
             if status:
                 return int(status)
             time.sleep(POLL_SECONDS)
+        raise AssertionError("the program did not end")
+
+    def wait_for_end(self):
+        """Waits, looking every millisecond, until what the pane ran has
+        ended (a zombie, or reaped), and returns the time.monotonic() seen
+        then; its status is wait_for_exit's."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            try:
+                with open(f"/proc/{self.pid}/stat") as stat:
+                    ended = stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+            except OSError:
+                ended = True
+            if ended:
+                return time.monotonic()
+            time.sleep(0.001)
         raise AssertionError("the program did not end")
 
     def _zombie_status(self):

@@ -6,6 +6,8 @@ same text whatever shows it. Keys go in as a terminal sends them (send-keys);
 the pane is read back whole, with the cursor and the alternate screen.
 """
 
+import os
+import pty
 import subprocess
 import time
 import unittest
@@ -168,6 +170,21 @@ class TerminalStops(TerminalTest):
         terminal.wait_for_pane([command, "$ echo status $?", "status 0", "$"], cursor=(4, 3), alternate=False)
 
     def test_a_stop_from_job_control_gives_the_shell_back_and_fg_the_screen(self):
+        def send_sigtstp(terminal):
+            program = subprocess.run(["pgrep", "-P", str(terminal.pid)], capture_output=True, text=True,
+                                     timeout=WAIT_SECONDS).stdout.split()
+            self.assertEqual(len(program), 1, program)
+            subprocess.run(["kill", "-TSTP", program[0]], check=True, timeout=WAIT_SECONDS)
+
+        self.suspend_and_continue(send_sigtstp)
+
+    def test_ctrl_z_suspends_like_a_stop_from_job_control(self):
+        self.suspend_and_continue(lambda terminal: terminal.keys("C-z"))
+
+    def suspend_and_continue(self, suspend):
+        """From a shell with job control: the program started, suspended
+        twice with `suspend`, brought back with fg, and the dialogue goes on
+        each time from where it was."""
         terminal = self.start(shell=True)
         terminal.wait_for_pane(["$"], cursor=(1, 3), alternate=False)
         terminal.type_text('"$CALENDAR" --terminal')
@@ -175,11 +192,8 @@ class TerminalStops(TerminalTest):
         terminal.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
         terminal.type_text("2024")
         terminal.wait_for_screen(["year? 2024"], cursor=(1, 11))
-        program = subprocess.run(["pgrep", "-P", str(terminal.pid)], capture_output=True, text=True,
-                                 timeout=WAIT_SECONDS).stdout.split()
-        self.assertEqual(len(program), 1, program)
         for _ in range(2):
-            subprocess.run(["kill", "-TSTP", program[0]], check=True, timeout=WAIT_SECONDS)
+            suspend(terminal)
             # The shell's screen, with its word that the job stopped.
             self.assertTrue(wait_until(lambda: shows_the_stopped_job(terminal.capture())), terminal.capture().shown())
             terminal.type_text("fg")
@@ -208,11 +222,47 @@ class TerminalStops(TerminalTest):
         self.assertEndsWithStatus0(terminal)
 
 
+# A paste as long as the one that held stops off for seconds: lines of words
+# and numbers, 1 MiB in all.
+PASTE_LINE = "the quick brown fox jumps over the lazy dog 0123456789 ==\n"
+PASTE = PASTE_LINE * ((1 << 20) // len(PASTE_LINE))
+# What a stop may take after a paste, by the test's clock: the program's own
+# share is far below it, and the rest is the machine's load. A Ctrl+C comes
+# only after the whole paste has been read, which the sanitizers' checks on
+# every byte make several times slower.
+PASTE_STOP_SECONDS = 4.0 if "ASAN_OPTIONS" in os.environ else 1.0
+
+
+class TerminalPaste(TerminalTest):
+    def test_a_stop_right_after_a_long_paste_ends_the_run_at_once(self):
+        for stop in ("C-c", "TERM"):
+            with self.subTest(stop):
+                terminal = self.start()
+                terminal.paste(PASTE)
+                sent = time.monotonic()
+                if stop == "C-c":
+                    terminal.keys("C-c")  # behind the whole paste
+                else:
+                    terminal.signal(stop)
+                ended = terminal.wait_for_end()
+                self.assertEndsWithStatus0(terminal)
+                print(f"\n{stop} after a {len(PASTE)}-byte paste: ended in {(ended - sent) * 1000:.1f} ms")
+                self.assertLess(ended - sent, PASTE_STOP_SECONDS)
+
+    def test_a_paste_goes_in_as_typed_and_the_dialogue_goes_on(self):
+        terminal = self.start()
+        # ♪ and ◘ are the glyphs of Enter and Backspace: text, no keys.
+        terminal.paste("20♪24◘\n11\ng\n")
+        terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
 class TerminalSize(TerminalTest):
     def test_a_pane_too_small_says_so_and_the_screen_comes_when_it_is_enlarged(self):
         terminal = self.start(60, 20)
         terminal.wait_for_pane(["needs 80x25, this terminal is 60x20"], cursor=None)
-        # The keys still reach the calendar meanwhile.
+        # The keys wait meanwhile, and go in once the screen can be shown.
         terminal.keys(*answer("2024"))
         terminal.resize(80, 25)
         terminal.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
@@ -227,6 +277,13 @@ class TerminalSize(TerminalTest):
         self.assertEndsWithStatus0(terminal)
 
 
+    def test_ctrl_c_stops_while_the_pane_is_too_small(self):
+        terminal = self.start(60, 20)
+        terminal.wait_for_pane(["needs 80x25, this terminal is 60x20"], cursor=None)
+        terminal.keys(*answer("2024"), "C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
 class NoTerminal(unittest.TestCase):
     def test_without_a_terminal_the_program_ends_with_status_1_saying_why(self):
         run = subprocess.run([PROGRAM, "--terminal"], stdin=subprocess.DEVNULL, capture_output=True,
@@ -234,6 +291,19 @@ class NoTerminal(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stdout, b"")
         self.assertEqual(run.stderr, b"perpetual-calendar: --terminal needs a terminal on its input and output\n")
+
+    def test_a_terminal_without_cursor_addressing_is_refused_in_one_line_naming_term(self):
+        controller, terminal = pty.openpty()
+        self.addCleanup(os.close, controller)
+        try:
+            run = subprocess.run([PROGRAM, "--terminal"], stdin=terminal, stdout=terminal, capture_output=False,
+                                 stderr=subprocess.PIPE, env=dict(os.environ, TERM="dumb"), timeout=WAIT_SECONDS)
+        finally:
+            os.close(terminal)
+        self.assertEqual(run.returncode, 1)
+        lines = run.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("TERM=dumb", lines[0])
 
 
 if __name__ == "__main__":

@@ -75,13 +75,14 @@ TEST(KeysOfClipboardText, TypesEachCharacterAsItsCodeAndLineBreaksAsEnter) {
       {"empty lines are Enters of their own", "\r\n\r\n\n", "\r\r\r"},
       {"Tab stays Tab", "a\tb", "a\tb"},
       {"accented and box drawing", "été ╔═╗", "\x82t\x82 \xC9\xCD\xBB"},
-      {"no code: skipped", "a€b→c😀d",
-       "ab\x1A"
-       "cd"},
+      {"no code: skipped", "a€bc😀d", "abcd"},
       {"other control characters are skipped",
        "a\x01\x1B\x7F"
        "b",
        "ab"},
+      // Glyphs whose codes are control codes: ♪ 13 (Enter), ◘ 8 (Backspace),
+      // • 7 (bell), → 26, ← 27 (Escape), ○ 9 (Tab), ◙ 10, ☺ 1, ⌂ 127.
+      {"glyphs of control codes are skipped, never acting as keys", "20♪24◘•→←○◙☺⌂\n", "2024\r"},
       {"a malformed sequence is skipped", "a\xC3(b", "a(b"},
       {"longer than the type-ahead buffer, in order", forty, forty},
       {"nothing", "", ""},
@@ -92,7 +93,8 @@ TEST(KeysOfClipboardText, TypesEachCharacterAsItsCodeAndLineBreaksAsEnter) {
 }
 
 // What is copied from the screen pastes back as the same codes, every code
-// but 0 and the blank included, with Enter at each line end.
+// but 0, the blank and the glyphs of control codes included, with Enter at
+// each line end.
 TEST(KeysOfClipboardText, PastesBackWhatWasCopied) {
   TextScreen screen;
   std::string codes;
@@ -101,7 +103,7 @@ TEST(KeysOfClipboardText, PastesBackWhatWasCopied) {
     screen.cells[static_cast<std::size_t>(cell / 80)][static_cast<std::size_t>(cell % 80)].character =
         static_cast<unsigned char>(code);
     if (cell > 0 && cell % 80 == 0) codes += '\r';
-    codes += static_cast<char>(code);
+    if (code >= 32 && code != 127) codes += static_cast<char>(code);
   }
   EXPECT_EQ(keysOfClipboardText(clipboardTextOfScreen(screen)), oneCodeKeys(codes));
 }

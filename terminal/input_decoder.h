@@ -1,0 +1,59 @@
+#pragma once
+// The bytes a terminal sends, decoded into what one read of a key gives
+// (TerminalRead): a key's escape sequence, as the terminal's description
+// names it, into the key's code; UTF-8 into characters. Pure: no curses, no
+// descriptor, no clock.
+//
+// Bytes that begin some key's sequence are held until the bytes after them
+// tell what they are. When no sequence goes on with them, the longest
+// beginning that is a whole sequence is that key, and the bytes after it are
+// decoded anew: Escape followed by x is the character Escape, then x (which
+// the translator makes Alt+x). Held bytes that nothing follows within the
+// escape delay are released by the caller (release()).
+//
+// Cost: a byte that begins no sequence and is ASCII is handed on at once,
+// with no search; a held byte costs one binary search of the sequences.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "terminal/terminal_keys.h"
+
+// How long held bytes wait for the rest of a key's sequence: long enough for
+// it to arrive even over SSH, short enough that a lone Escape is taken at once.
+constexpr int EscapeDelayMilliseconds = 25;
+
+// The bytes a key sends, and the key code it is.
+struct KeySequence {
+  std::string bytes;
+  int keyCode = 0;
+};
+
+class TerminalInputDecoder {
+ public:
+  // Sequences that are empty are left out; of two with the same bytes the
+  // first counts.
+  explicit TerminalInputDecoder(std::vector<KeySequence> sequences = {});
+
+  // Decodes these bytes, appending each read to `reads` in order.
+  void decode(std::span<const char> bytes, std::vector<TerminalRead>& reads);
+  // Whether bytes are held, waiting for what follows them.
+  bool holding() const { return !held_.empty() || characterLength_ > 0; }
+  // Nothing followed in time: the held bytes are what they are alone. A
+  // character cut short is dropped.
+  void release(std::vector<TerminalRead>& reads);
+
+ private:
+  void feed(unsigned char byte, std::vector<TerminalRead>& reads);
+  void startCharacter(unsigned char byte, std::vector<TerminalRead>& reads);
+  void releaseHeld(std::vector<TerminalRead>& reads);
+
+  std::vector<KeySequence> sequences_;  // sorted by bytes
+  std::array<bool, 256> opensSequence_{};
+  std::string held_;                 // the beginning of a key's sequence
+  std::array<char, 4> character_{};  // a UTF-8 character under way
+  int characterLength_ = 0;          // its length; 0: none under way
+  int characterHave_ = 0;
+};
