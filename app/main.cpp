@@ -1,59 +1,34 @@
-// The program: reads its options, then prints a month or a year, or runs
-// the calendar in a window or in the terminal.
+// The program users start. It links nothing but the standard library, so
+// that printing, --help and --version load nothing of a window or a
+// terminal; for an interactive run it replaces itself (exec, the same
+// process) with the front ends' program, which has the window's and the
+// terminal's libraries, handing on the arguments unchanged.
+//
+// That program is found beside this one: installed, in the package's folder
+// of the library-executables directory (CALENDAR_FRONT_END_INSTALLED, a path
+// relative to the directory of this executable); in a build tree, in
+// CALENDAR_FRONT_END_BUILT below the executable's own directory.
+
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "app/command_line.h"
-#include "app/printing.h"
-#include "app/todays_month.h"
-#if CALENDAR_HAS_TERMINAL
-#include "terminal/terminal_program.h"
-#endif
-#if CALENDAR_HAS_WINDOW
-#include "window/window_program.h"
-#endif
+#include "app/program_output.h"
 
 namespace {
 
-void printError(std::string_view message) {
-  std::fprintf(stderr, "perpetual-calendar: %.*s\n", static_cast<int>(message.size()), message.data());
-}
-
-// Writes `text` on standard output and makes sure it went out, as far as the
-// system says: a full disk or a closed pipe is reported, and is exit status 1.
-int writeOutput(std::string_view text) {
-  errno = 0;
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    const int error = errno;
-    std::fprintf(stderr, "perpetual-calendar: write error%s%s\n", error != 0 ? ": " : "",
-                 error != 0 ? std::strerror(error) : "");
-    return 1;
-  }
-  return 0;
-}
-
-// Prints the month or year asked for; opens nothing.
-int print(PrintRequest request) {
-  if (request.span == PrintedSpan::Today) {
-    const std::optional<CalendarRequest> today = todaysMonth(request.system);
-    if (!today) {
-      printError("cannot read today's date");
-      return 1;
-    }
-    request.span = PrintedSpan::Month;
-    request.year = today->Year;
-    request.month = static_cast<int>(today->Month);
-  }
-  const PrintedCalendar printed = printedCalendar(request);
-  const int written = writeOutput(printed.text);
-  for (const std::string& error : printed.errors) printError(error);
-  return printed.errors.empty() ? written : 1;
+// The directory this executable lies in, with a slash at its end; empty when
+// the system does not say.
+std::string ownDirectory() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  const std::string executable(path, static_cast<std::size_t>(length));
+  return executable.substr(0, executable.rfind('/') + 1);
 }
 
 }  // namespace
@@ -61,27 +36,19 @@ int print(PrintRequest request) {
 int main(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine line = parseCommandLine(arguments);
-  if (!line.error.empty()) {
-    printError(line.error);
-    return 2;
+  if (const std::optional<int> status = runWithoutFrontEnd(line)) return *status;
+
+  const std::string directory = ownDirectory();
+  std::string tried;
+  int error = ENOENT;
+  for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
+    const std::string frontEnd = directory + relative;
+    if (access(frontEnd.c_str(), X_OK) != 0) continue;
+    execv(frontEnd.c_str(), argv);
+    error = errno;  // only when the exec failed
+    tried = frontEnd;
   }
-  if (line.options.showHelp) return writeOutput(helpText());
-  if (line.options.showVersion) return writeOutput(versionText());
-  if (line.options.print.span != PrintedSpan::Nothing) return print(line.options.print);
-  // A build may leave out either front end (CALENDAR_BUILD_WINDOW,
-  // CALENDAR_BUILD_TERMINAL): asking for the missing one ends here.
-  if (line.options.terminal) {
-#if CALENDAR_HAS_TERMINAL
-    return runInTerminal();
-#else
-    std::fputs("perpetual-calendar: this build has only the window front end\n", stderr);
-    return 1;
-#endif
-  }
-#if CALENDAR_HAS_WINDOW
-  return runInWindow(WindowOptions{line.options.scale, line.options.fullscreen});
-#else
-  std::fputs("perpetual-calendar: this build has only the terminal front end; run it with --terminal\n", stderr);
+  if (tried.empty()) tried = directory + CALENDAR_FRONT_END_INSTALLED;
+  printError("cannot start the window and terminal program " + tried + ": " + std::strerror(error));
   return 1;
-#endif
 }

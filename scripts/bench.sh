@@ -114,6 +114,10 @@ chmod 755 "$run_dir"
 mkdir "$run_dir/home"
 chown nobody:nogroup "$run_dir/home"
 cp "$build/perpetual-calendar" "$run_dir/"
+# With the front ends' program that it starts, where it looks for it.
+mkdir -p "$run_dir/libexec/perpetual-calendar"
+cp "$build/libexec/perpetual-calendar/perpetual-calendar" "$run_dir/libexec/perpetual-calendar/"
+front_ends=$run_dir/libexec/perpetual-calendar/perpetual-calendar
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
 
@@ -160,7 +164,7 @@ done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
 probe_into "$results/terminal-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
-  --burst-keys $((burst_keys / key_rounds)) --inner-program "$program" \
+  --burst-keys $((burst_keys / key_rounds)) --inner-program "$front_ends" \
   -- xterm -geometry 80x25 -e "$program" --terminal
 cp /proc/loadavg "$results/load-after.txt"
 

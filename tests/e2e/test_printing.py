@@ -23,9 +23,9 @@ def environment():
     return env
 
 
-def run(*args, stdout=subprocess.PIPE, shell=False):
+def run(*args, stdout=subprocess.PIPE, shell=False, env=None):
     command = " ".join([PROGRAM, *args]) if shell else [PROGRAM, *args]
-    return subprocess.run(command, shell=shell, env=environment(), stdin=subprocess.DEVNULL, stdout=stdout,
+    return subprocess.run(command, shell=shell, env=env or environment(), stdin=subprocess.DEVNULL, stdout=stdout,
                           stderr=subprocess.PIPE, start_new_session=True, timeout=WAIT_SECONDS)
 
 
@@ -53,6 +53,18 @@ class Printing(unittest.TestCase):
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         self.assertEqual(result.stdout.decode(), "\n".join(printed_month(2024, 11)) + "\n")
         self.assertEqual(result.stdout.decode().splitlines()[0], "NOVEMBER        2024")
+
+    def test_printing_loads_no_window_or_terminal_library(self):
+        # The dynamic loader names every library it loads when asked to.
+        for args in (("11", "2024"), ("2024",), ("--today",), ("--help",), ("x",)):
+            with self.subTest(args=args):
+                result = run(*args, env=dict(environment(), LD_DEBUG="libs"))
+                loaded = [line.split("find library=")[1].split()[0] for line in result.stderr.decode().splitlines()
+                          if "find library=" in line]
+                self.assertIn("libc.so.6", loaded)
+                for library in loaded:
+                    self.assertFalse(library.startswith(("libSDL", "libX", "libxcb", "libncurses", "libtinfo")),
+                                     loaded)
 
     def test_the_months_of_the_whole_screen_tests_are_their_screen_rows(self):
         for year, month in ((2024, 11), (2024, 12), (2025, 1), (2024, 3), (2000, 2), (1900, 2), (2023, 2)):

@@ -26,6 +26,7 @@ lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
   ./usr/bin/perpetual-calendar
+  ./usr/libexec/perpetual-calendar/perpetual-calendar
   ./usr/share/applications/perpetual-calendar.desktop
   ./usr/share/man/man1/perpetual-calendar.1.gz
   ./usr/share/doc/perpetual-calendar/copyright
