@@ -171,6 +171,13 @@ TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
                            "Ctrl+0", "Alt+Enter", "Ctrl+Z", "Ctrl+C", "Escape"}) {
     EXPECT_NE(helpText().find(keys), std::string_view::npos) << keys;
   }
+  // It fits a terminal of 80 columns.
+  std::string_view rest = helpText();
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    EXPECT_LE(rest.substr(0, end).size(), 79u) << rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
   EXPECT_TRUE(versionText().starts_with("perpetual-calendar "));
   EXPECT_TRUE(versionText().ends_with("\n"));
 }
