@@ -38,15 +38,19 @@ int main(int argc, char** argv) {
   const CommandLine line = parseCommandLine(arguments);
   if (const std::optional<int> status = runWithoutFrontEnd(line)) return *status;
 
+  // Without its own directory nothing is tried: a path relative to the
+  // working directory could start anything.
   const std::string directory = ownDirectory();
   std::string tried;
   int error = ENOENT;
-  for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
-    const std::string frontEnd = directory + relative;
-    if (access(frontEnd.c_str(), X_OK) != 0) continue;
-    execv(frontEnd.c_str(), argv);
-    error = errno;  // only when the exec failed
-    tried = frontEnd;
+  if (!directory.empty()) {
+    for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
+      const std::string frontEnd = directory + relative;
+      if (access(frontEnd.c_str(), X_OK) != 0) continue;
+      execv(frontEnd.c_str(), argv);
+      error = errno;  // only when the exec failed
+      tried = frontEnd;
+    }
   }
   if (tried.empty()) tried = directory + CALENDAR_FRONT_END_INSTALLED;
   printError("cannot start the window and terminal program " + tried + ": " + std::strerror(error));

@@ -6,7 +6,9 @@ pipe or a file), and what it writes compared with Python's calendar module.
 
 import datetime
 import os
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 from calendar_window import PROGRAM
@@ -136,6 +138,24 @@ class Printing(unittest.TestCase):
                     result = run(*args, stdout=full)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode(), "perpetual-calendar: write error: No space left on device\n")
+
+
+class FrontEndsProgram(unittest.TestCase):
+    def test_without_the_front_ends_program_it_says_so_in_one_line_and_exits_1(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        alone = shutil.copy(shutil.which(PROGRAM), folder)
+        result = subprocess.run([alone, "--terminal"], env=environment(), stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=WAIT_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        lines = result.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertTrue(lines[0].startswith(f"perpetual-calendar: cannot start the window and terminal program "
+                                            f"{folder}/"), lines)
+        # Printing needs no other program.
+        self.assertEqual(subprocess.run([alone, "11", "2024"], capture_output=True).stdout.decode().splitlines(),
+                         printed_month(2024, 11))
 
 
 if __name__ == "__main__":
