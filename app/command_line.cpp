@@ -1,39 +1,150 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <vector>
+
+#include "dialogue/answer_rules.h"
 
 namespace {
 
-// A whole number from 1 to LargestScale, written plainly: "2", not "+2",
+constexpr std::string_view HelpHint = "; try 'perpetual-calendar --help'";
+
+// A whole number from `lowest` to `highest`, written plainly: "2", not "+2",
 // "2.0" or "02x".
-bool readScale(std::string_view text, int& scale) {
+bool readWholeNumber(std::string_view text, int lowest, int highest, int& number) {
   int value = 0;
   const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (failure != std::errc() || end != text.data() + text.size()) return false;
-  if (value < 1 || value > LargestScale) return false;
-  scale = value;
+  if (value < lowest || value > highest) return false;
+  number = value;
   return true;
 }
 
+// A year by the rules of the year question (decimal, exponents, &H, &O and
+// &B). The question takes an empty answer as 0; here a year must hold a digit.
+bool readYear(std::string_view text, float& year) {
+  if (text.find_first_of("0123456789") == std::string_view::npos) return false;
+  AnswerValue value;
+  if (!validateAnswer(text, AnswerKind::Number, value)) return false;
+  year = value.number;
+  return true;
+}
+
+// An argument that names an option: a minus and something that does not
+// begin a number ("-44" and "-.5" are years, "-" alone is no option).
+bool looksLikeOption(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return false;
+  const char next = argument[1];
+  return next != '.' && (next < '0' || next > '9');
+}
+
 std::string badScale(std::string_view value) {
-  return "--scale needs a whole number from 1 to " + std::to_string(LargestScale) + ", not '" + std::string(value) +
-         "'";
+  return "--scale needs a whole number from 1 to " + std::to_string(LargestScale) + ", not " + quotedArgument(value);
+}
+
+// What no combination of valid options may ask for; empty when nothing.
+std::string conflictOf(const ProgramOptions& options, bool scaleGiven) {
+  const bool windowOption = scaleGiven || options.fullscreen;
+  if (options.print.span != PrintedSpan::Nothing) {
+    if (options.terminal || windowOption) {
+      return "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply";
+    }
+    return {};
+  }
+  if (options.print.system == CalendarSystem::Julian) return "--julian applies only to printing: MONTH YEAR, YEAR or --today";
+  if (options.terminal && windowOption) return "--scale and --fullscreen are for the window, not for --terminal";
+  return {};
 }
 
 }  // namespace
 
+std::string quotedArgument(std::string_view argument) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string quoted = "'";
+  const auto escape = [&quoted](unsigned char byte) {
+    quoted += "\\x";
+    quoted += Hex[byte >> 4];
+    quoted += Hex[byte & 15];
+  };
+  for (std::size_t i = 0; i < argument.size();) {
+    const auto lead = static_cast<unsigned char>(argument[i]);
+    if (lead == '\\') {
+      quoted += "\\\\";
+      ++i;
+      continue;
+    }
+    if (lead < 0x80) {
+      if (lead < 0x20 || lead == 0x7f) {
+        escape(lead);
+      } else {
+        quoted += static_cast<char>(lead);
+      }
+      ++i;
+      continue;
+    }
+    // A UTF-8 sequence: its length by the lead byte, its code point by the
+    // continuation bytes. Overlong forms, surrogates and C1 controls
+    // (U+0080 to U+009F) are escaped byte by byte.
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+      length = 2;
+      code = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+      code = lead & 0x0fu;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+      code = lead & 0x07u;
+    }
+    bool valid = length > 0 && i + length <= argument.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(argument[i + k]);
+      valid = (next & 0xc0u) == 0x80u;
+      code = (code << 6) | (next & 0x3fu);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && code >= smallest[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff) &&
+            (code < 0x80 || code > 0x9f);
+    if (valid) {
+      quoted.append(argument.substr(i, length));
+      i += length;
+    } else {
+      escape(lead);
+      ++i;
+    }
+  }
+  return quoted + "'";
+}
+
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
+  ProgramOptions& options = line.options;
+  const auto fail = [&line](std::string error) {
+    line.error = std::move(error) + std::string(HelpHint);
+    return line;
+  };
+  bool scaleGiven = false;
+  bool optionsEnded = false;
+  std::vector<std::string_view> operands;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      line.options.showHelp = true;
+    if (optionsEnded || !looksLikeOption(argument)) {
+      operands.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.showHelp = true;
     } else if (argument == "--version") {
-      line.options.showVersion = true;
+      options.showVersion = true;
     } else if (argument == "--fullscreen") {
-      line.options.fullscreen = true;
+      options.fullscreen = true;
     } else if (argument == "--terminal") {
-      line.options.terminal = true;
+      options.terminal = true;
+    } else if (argument == "--julian" || argument == "-J") {
+      options.print.system = CalendarSystem::Julian;
+    } else if (argument == "--today") {
+      options.print.span = PrintedSpan::Today;
     } else if (argument == "--scale" || argument.starts_with("--scale=")) {
       std::string_view value;
       if (argument != "--scale") {
@@ -41,50 +152,81 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
       } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
       } else {
-        line.error = "--scale needs a value";
-        return line;
+        return fail("--scale needs a value");
       }
-      if (!readScale(value, line.options.scale)) {
-        line.error = badScale(value);
-        return line;
-      }
+      if (!readWholeNumber(value, 1, LargestScale, options.scale)) return fail(badScale(value));
+      scaleGiven = true;
     } else {
-      line.error = "unknown option '" + std::string(argument) + "'";
-      return line;
+      return fail("unknown option " + quotedArgument(argument));
     }
   }
+
+  if (!operands.empty()) {
+    if (options.print.span == PrintedSpan::Today) return fail("--today takes no MONTH or YEAR");
+    if (operands.size() > 2) return fail("too many arguments: " + quotedArgument(operands[2]));
+    const std::string_view year = operands.back();
+    if (!readYear(year, options.print.year)) return fail(quotedArgument(year) + " is not a year");
+    if (operands.size() == 2) {
+      if (!readWholeNumber(operands[0], 1, 12, options.print.month)) {
+        return fail(quotedArgument(operands[0]) + " is not a month: a whole number from 1 to 12");
+      }
+      options.print.span = PrintedSpan::Month;
+    } else {
+      options.print.span = PrintedSpan::Year;
+    }
+  }
+  if (options.showHelp || options.showVersion) return line;
+  if (std::string conflict = conflictOf(options, scaleGiven); !conflict.empty()) return fail(std::move(conflict));
   return line;
 }
 
-std::string_view usageText() {
-  return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal] [--help] [--version]\n";
-}
-
 std::string_view helpText() {
-  return "usage: perpetual-calendar [OPTION]...\n"
-         "An interactive perpetual calendar on an 80x25 text screen.\n"
+  return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal]\n"
+         "  or:  perpetual-calendar [--julian | -J] MONTH YEAR | YEAR | --today\n"
+         "An interactive perpetual calendar on an 80x25 text screen, in a window or\n"
+         "in the terminal. Given MONTH and YEAR it prints that month, given YEAR its\n"
+         "twelve months, as the calendar's screen shows them, and exits.\n"
          "\n"
          "Options:\n"
          "  --scale N                   open the window N times 640x400 (N from 1 to 8)\n"
          "  --fullscreen                open the window fullscreen\n"
-         "  --terminal                  run in this terminal instead of a window (80x25 or larger)\n"
-         "  --help                      show this help and exit\n"
+         "  --terminal                  run in this terminal, 80x25 or larger\n"
+         "  -J, --julian                print in the Julian calendar, not the Gregorian\n"
+         "  --today                     print the current month\n"
+         "  -h, --help                  show this help and exit\n"
          "  --version                   show the name and version and exit\n"
+         "  --                          end of options: a YEAR such as -44 may follow\n"
+         "\n"
+         "MONTH is a whole number from 1 to 12. YEAR is read as the year question\n"
+         "reads it: decimal, with an exponent (2E3), or &H, &O and &B for\n"
+         "hexadecimal, octal and binary. Years are numbered astronomically: year 0\n"
+         "is 1 BC, and -44 is 45 BC.\n"
+         "\n"
+         "Answers: every answer, N, P and D included, is typed and ended with Enter.\n"
+         "An empty number answer counts as 0. After a month, N shows the next\n"
+         "month, P the previous one, D asks for a different one; any other answer\n"
+         "ends the program after \"Press any key to continue\".\n"
          "\n"
          "Keys:\n"
-         "  Enter                       answer the question\n"
+         "  Enter                       end the answer\n"
          "  Backspace                   remove the last character of the answer\n"
-         "  N / P / D                   after a month: next, previous, a different month\n"
          "  Ctrl+Insert, Ctrl+Shift+C   copy the screen's text to the clipboard\n"
          "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
          "  Ctrl+Plus / Ctrl+Minus      make the window a whole scale larger or smaller\n"
          "  Ctrl+0                      give the window its starting size\n"
          "  Alt+Enter                   fullscreen on or off (Escape does not leave it)\n"
          "  Alt+F4, Ctrl+Break          end the program\n"
-         "  Ctrl+C                      in the terminal: end the program\n"
+         "  Ctrl+Z                      in the terminal: suspend, as job control does;\n"
+         "                              the screen is drawn again whole on fg\n"
+         "  Ctrl+C                      in the terminal: end the program (a stop request)\n"
          "\n"
-         "Exit status: 0 on every end, 1 when no window or terminal can be used\n"
-         "or the display reports an error, 2 for a bad option.\n";
+         "Report boxes (\"Unhandled Error #9\"): Yes goes on; No, Escape or closing\n"
+         "the box answers No, which ends the program.\n"
+         "\n"
+         "Exit status: 0 on every end of the calendar and after printing; 1 when no\n"
+         "window or terminal can be used, the display reports an error, a printed\n"
+         "month raises an error, or the output cannot be written; 2 for a bad option\n"
+         "or argument.\n";
 }
 
 std::string_view versionText() { return "perpetual-calendar " CALENDAR_VERSION "\n"; }

@@ -1,54 +1,58 @@
-// The program: reads its options, then runs the calendar in a window or in
-// the terminal.
+// The program users start. It links nothing but the standard library, so
+// that printing, --help and --version load nothing of a window or a
+// terminal; for an interactive run it replaces itself (exec, the same
+// process) with the front ends' program, which has the window's and the
+// terminal's libraries, handing on the arguments unchanged.
+//
+// That program is found beside this one: installed, in the package's folder
+// of the library-executables directory (CALENDAR_FRONT_END_INSTALLED, a path
+// relative to the directory of this executable); in a build tree, in
+// CALENDAR_FRONT_END_BUILT below the executable's own directory.
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "app/command_line.h"
-#if CALENDAR_HAS_TERMINAL
-#include "terminal/terminal_program.h"
-#endif
-#if CALENDAR_HAS_WINDOW
-#include "window/window_program.h"
-#endif
+#include "app/program_output.h"
 
 namespace {
 
-void print(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); }
+// The directory this executable lies in, with a slash at its end; empty when
+// the system does not say.
+std::string ownDirectory() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  const std::string executable(path, static_cast<std::size_t>(length));
+  return executable.substr(0, executable.rfind('/') + 1);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine line = parseCommandLine(arguments);
-  if (!line.error.empty()) {
-    std::fprintf(stderr, "perpetual-calendar: %s\n", line.error.c_str());
-    print(usageText(), stderr);
-    return 2;
+  if (const std::optional<int> status = runWithoutFrontEnd(line)) return *status;
+
+  // Without its own directory nothing is tried: a path relative to the
+  // working directory could start anything.
+  const std::string directory = ownDirectory();
+  std::string tried;
+  int error = ENOENT;
+  if (!directory.empty()) {
+    for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
+      const std::string frontEnd = directory + relative;
+      if (access(frontEnd.c_str(), X_OK) != 0) continue;
+      execv(frontEnd.c_str(), argv);
+      error = errno;  // only when the exec failed
+      tried = frontEnd;
+    }
   }
-  if (line.options.showHelp) {
-    print(helpText(), stdout);
-    return 0;
-  }
-  if (line.options.showVersion) {
-    print(versionText(), stdout);
-    return 0;
-  }
-  // A build may leave out either front end (CALENDAR_BUILD_WINDOW,
-  // CALENDAR_BUILD_TERMINAL): asking for the missing one ends here.
-  if (line.options.terminal) {
-#if CALENDAR_HAS_TERMINAL
-    return runInTerminal();
-#else
-    std::fputs("perpetual-calendar: this build has only the window front end\n", stderr);
-    return 1;
-#endif
-  }
-#if CALENDAR_HAS_WINDOW
-  return runInWindow(WindowOptions{line.options.scale, line.options.fullscreen});
-#else
-  std::fputs("perpetual-calendar: this build has only the terminal front end; run it with --terminal\n", stderr);
+  if (tried.empty()) tried = directory + CALENDAR_FRONT_END_INSTALLED;
+  printError("cannot start the window and terminal program " + tried + ": " + std::strerror(error));
   return 1;
-#endif
 }

@@ -168,6 +168,11 @@ def main():
               None if xterm_kib is None or ncal_kib is None else xterm_kib + ncal_kib)
     memory_mb = tuple(None if kib is None else kib * 1024 / 1e6 for kib in memory)
     start = median(values(calendar_start, "first_frame_ms")), median(values(xterm_start, "first_frame_ms"))
+    prints = probe_lines(results / "print-year.txt")
+    printed = {name: [line for line in prints if line["program"] == name and line["status"] == "0"]
+               for name in ("calendar", "ncal")}
+    print_wall = tuple(median(values(printed[name], "wall_ms")) for name in ("calendar", "ncal"))
+    print_cpu = tuple(median(values(printed[name], "cpu_ms")) for name in ("calendar", "ncal"))
 
     def scaled(pair, factor):
         return None if pair[1] is None else pair[1] * factor
@@ -211,6 +216,11 @@ def main():
         (f"Start to first frame (median of {runs}; xterm -hold -e ncal)",
          fmt(start[0], "ms"), fmt(start[1], "ms"), ratio(*start),
          "<= 0.5x xterm", met(within(start[0], scaled(start, 0.5)))),
+        (f"Print a year, start to exit (median of {len(printed['calendar'])}; ncal -y)",
+         fmt(print_wall[0], "ms", 2), fmt(print_wall[1], "ms", 2), ratio(*print_wall),
+         "<= 1.0x ncal -y", met(within(print_wall[0], scaled(print_wall, 1.0)))),
+        ("Print a year, processor time (median; ncal -y)",
+         fmt(print_cpu[0], "ms", 2), fmt(print_cpu[1], "ms", 2), ratio(*print_cpu), "", ""),
         ("Month layout + grid fill, -4712..41220, both systems, one core",
          fmt(None if months_per_second is None else months_per_second / 1e6, "M months/s", 2), "", "",
          ">= 10 M months/s", met(None if months_per_second is None else months_per_second >= 10e6)),

@@ -20,19 +20,26 @@ void addCharacters(std::string_view utf8, std::vector<Key>& keys) {
 
 }  // namespace
 
+std::string utf8LineOfRow(const std::array<Cell, ScreenColumns>& row) {
+  std::string line;
+  std::size_t endOfLine = 0;  // after the last character that is not a blank
+  for (const Cell& cell : row) {
+    const Utf8Character character = utf8OfCode(cell.character);
+    line += character.text();
+    if (character.text() != " ") endOfLine = line.size();
+  }
+  line.resize(endOfLine);
+  return line;
+}
+
 std::string clipboardTextOfScreen(const TextScreen& screen) {
   std::string text;
   std::size_t endOfLastLine = 0;  // trailing empty lines are cut back to here
   for (int row = 0; row < ScreenRows; ++row) {
     if (row > 0) text += '\n';
-    std::size_t endOfLine = text.size();  // after the last character that is not a blank
-    for (const Cell& cell : screen.cells[static_cast<std::size_t>(row)]) {
-      const Utf8Character character = utf8OfCode(cell.character);
-      text += character.text();
-      if (character.text() != " ") endOfLine = text.size();
-    }
-    text.resize(endOfLine);
-    if (endOfLine > 0 && text.back() != '\n') endOfLastLine = text.size();
+    const std::string line = utf8LineOfRow(screen.cells[static_cast<std::size_t>(row)]);
+    text += line;
+    if (!line.empty()) endOfLastLine = text.size();
   }
   text.resize(endOfLastLine);
   return text;

@@ -2,12 +2,17 @@
 // The text screen as clipboard text, and clipboard text as typed keys. The
 // clipboard holds UTF-8; the screen and the keys hold code page 437 codes.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "screen/key.h"
 #include "screen/text_screen.h"
+
+// One row as a line of UTF-8, each code as the character the font draws for
+// it, without the blanks at its end.
+std::string utf8LineOfRow(const std::array<Cell, ScreenColumns>& row);
 
 // The 25 rows as lines of UTF-8 joined by line feeds, each code as the
 // character the font draws for it. Blanks at the end of a line and empty

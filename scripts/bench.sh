@@ -11,6 +11,7 @@
 #   KEYS=200 bash scripts/bench.sh        keys per program for key-to-screen (default 60)
 #   IDLE_SECONDS=30 bash scripts/bench.sh length of the idle interval (default 10)
 #   BURST_KEYS=400 bash scripts/bench.sh  keys per program counted for context switches (default 200)
+#   PRINT_RUNS=500 bash scripts/bench.sh  prints of a year per program (default 200)
 #
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
@@ -36,7 +37,10 @@
 #     * one session of the terminal front end (perpetual-calendar --terminal
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
-#       alone, and its threads read the same way.
+#       alone, and its threads read the same way;
+#   - PRINT_RUNS (default 200) prints of the twelve months of 2024 to
+#     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
+#     turns, each timed from its start to its exit (bench/print_timing.py).
 #
 # Both programs run as an ordinary user (nobody, with a HOME of its own in a
 # directory made for the run under /tmp, which also holds a copy of the
@@ -62,6 +66,7 @@ results=$build/results
 runs=${RUNS:-5}
 keys=${KEYS:-60}
 burst_keys=${BURST_KEYS:-200}
+print_runs=${PRINT_RUNS:-200}
 key_rounds=4
 idle_seconds=${IDLE_SECONDS:-10}
 core=$(($(nproc) - 1))
@@ -109,6 +114,10 @@ chmod 755 "$run_dir"
 mkdir "$run_dir/home"
 chown nobody:nogroup "$run_dir/home"
 cp "$build/perpetual-calendar" "$run_dir/"
+# With the front ends' program that it starts, where it looks for it.
+mkdir -p "$run_dir/libexec/perpetual-calendar"
+cp "$build/libexec/perpetual-calendar/perpetual-calendar" "$run_dir/libexec/perpetual-calendar/"
+front_ends=$run_dir/libexec/perpetual-calendar/perpetual-calendar
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
 
@@ -155,8 +164,11 @@ done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
 probe_into "$results/terminal-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
-  --burst-keys $((burst_keys / key_rounds)) --inner-program "$program" \
+  --burst-keys $((burst_keys / key_rounds)) --inner-program "$front_ends" \
   -- xterm -geometry 80x25 -e "$program" --terminal
 cp /proc/loadavg "$results/load-after.txt"
+
+echo "== printing a year: $print_runs runs each of the calendar and ncal -y, taking turns =="
+python3 bench/print_timing.py "$print_runs" "$program" 2024 >"$results/print-year.txt"
 
 python3 bench/report_table.py "$results"

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/todays_month.h"
+#include "day_numbers.h"
+
 namespace {
 
 CommandLine parse(std::vector<const char*> arguments) { return parseCommandLine(arguments); }
+
+constexpr std::string_view Hint = "; try 'perpetual-calendar --help'";
 
 TEST(CommandLine, NoOptionsOpensTheWindowAtItsStartingSize) {
   const CommandLine line = parse({});
@@ -17,21 +22,70 @@ TEST(CommandLine, NoOptionsOpensTheWindowAtItsStartingSize) {
   EXPECT_FALSE(line.options.terminal);
   EXPECT_FALSE(line.options.showHelp);
   EXPECT_FALSE(line.options.showVersion);
+  EXPECT_EQ(line.options.print.span, PrintedSpan::Nothing);
 }
 
 TEST(CommandLine, ReadsEachOption) {
-  const CommandLine line = parse({"--scale", "3", "--fullscreen", "--terminal", "--help", "--version"});
+  const CommandLine line = parse({"--scale", "3", "--fullscreen", "--help", "--version"});
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.options.scale, 3);
   EXPECT_TRUE(line.options.fullscreen);
-  EXPECT_TRUE(line.options.terminal);
   EXPECT_TRUE(line.options.showHelp);
   EXPECT_TRUE(line.options.showVersion);
   EXPECT_EQ(parse({"--scale=8"}).options.scale, 8);
   EXPECT_TRUE(parse({"-h"}).options.showHelp);
+  EXPECT_TRUE(parse({"--terminal"}).options.terminal);
 }
 
-TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
+TEST(CommandLine, ReadsWhatToPrint) {
+  struct Case {
+    std::vector<const char*> arguments;
+    PrintedSpan span;
+    int month;
+    float year;
+    CalendarSystem system;
+  };
+  const auto G = CalendarSystem::Gregorian;
+  const auto J = CalendarSystem::Julian;
+  const Case cases[] = {
+      {{"11", "2024"}, PrintedSpan::Month, 11, 2024.0f, G},
+      {{"1", "2024"}, PrintedSpan::Month, 1, 2024.0f, G},
+      {{"12", "0"}, PrintedSpan::Month, 12, 0.0f, G},
+      {{"2024"}, PrintedSpan::Year, 1, 2024.0f, G},
+      {{"--julian", "10", "1582"}, PrintedSpan::Month, 10, 1582.0f, J},
+      {{"10", "1582", "-J"}, PrintedSpan::Month, 10, 1582.0f, J},
+      {{"-J", "1582"}, PrintedSpan::Year, 1, 1582.0f, J},
+      // A year by the year question's rules: negative, fractional,
+      // exponents, &H/&O/&B.
+      {{"-44"}, PrintedSpan::Year, 1, -44.0f, G},
+      {{"3", "-44"}, PrintedSpan::Month, 3, -44.0f, G},
+      {{"--", "-44"}, PrintedSpan::Year, 1, -44.0f, G},
+      {{"--", "3", "-4712"}, PrintedSpan::Month, 3, -4712.0f, G},
+      {{"2024.5"}, PrintedSpan::Year, 1, 2024.5f, G},
+      {{"-.5"}, PrintedSpan::Year, 1, -0.5f, G},
+      {{"2E3"}, PrintedSpan::Year, 1, 2000.0f, G},
+      {{"1.5e1"}, PrintedSpan::Year, 1, 15.0f, G},
+      {{"&H7E8"}, PrintedSpan::Year, 1, 2024.0f, G},
+      {{"&o3750"}, PrintedSpan::Year, 1, 2024.0f, G},
+      {{"&B11111101000"}, PrintedSpan::Year, 1, 2024.0f, G},
+      {{"12345678"}, PrintedSpan::Year, 1, 12345678.0f, G},
+      {{"--today"}, PrintedSpan::Today, 1, 0.0f, G},
+      {{"--today", "--julian"}, PrintedSpan::Today, 1, 0.0f, J},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(c.arguments.back());
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.options.print.span, c.span);
+    EXPECT_EQ(line.options.print.year, c.year);
+    EXPECT_EQ(line.options.print.system, c.system);
+    if (c.span == PrintedSpan::Month) {
+      EXPECT_EQ(line.options.print.month, c.month);
+    }
+  }
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
   struct Case {
     std::vector<const char*> arguments;
     std::string error;
@@ -39,7 +93,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
   const Case cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--terminal=yes"}, "unknown option '--terminal=yes'"},
-      {{"2024"}, "unknown option '2024'"},
+      {{"--julian=yes"}, "unknown option '--julian=yes'"},
+      {{"-j", "2024"}, "unknown option '-j'"},
       {{"--scale"}, "--scale needs a value"},
       {{"--scale", "0"}, "--scale needs a whole number from 1 to 8, not '0'"},
       {{"--scale", "9"}, "--scale needs a whole number from 1 to 8, not '9'"},
@@ -49,24 +104,112 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
       {{"--scale", ""}, "--scale needs a whole number from 1 to 8, not ''"},
       {{"--scale=", "2"}, "--scale needs a whole number from 1 to 8, not ''"},
       {{"--scale", "99999999999"}, "--scale needs a whole number from 1 to 8, not '99999999999'"},
+      // Months are whole numbers from 1 to 12, written plainly.
+      {{"13", "2024"}, "'13' is not a month: a whole number from 1 to 12"},
+      {{"0", "2024"}, "'0' is not a month: a whole number from 1 to 12"},
+      {{"11.0", "2024"}, "'11.0' is not a month: a whole number from 1 to 12"},
+      {{"+11", "2024"}, "'+11' is not a month: a whole number from 1 to 12"},
+      {{"nov", "2024"}, "'nov' is not a month: a whole number from 1 to 12"},
+      {{"", "2024"}, "'' is not a month: a whole number from 1 to 12"},
+      // Years follow the year question, which refuses these; and a year
+      // holds a digit, though the question takes an empty answer as 0.
+      {{"x"}, "'x' is not a year"},
+      {{""}, "'' is not a year"},
+      {{"-"}, "'-' is not a year"},
+      {{"&H"}, "'&H' is not a year"},
+      {{"2024x"}, "'2024x' is not a year"},
+      {{"1E39"}, "'1E39' is not a year"},
+      {{"11", "20 24"}, "'20 24' is not a year"},
+      {{"1", "2", "3"}, "too many arguments: '3'"},
+      {{"--today", "2024"}, "--today takes no MONTH or YEAR"},
+      // Options that cannot go together.
+      {{"--terminal", "--scale", "2"}, "--scale and --fullscreen are for the window, not for --terminal"},
+      {{"--scale=1", "--terminal"}, "--scale and --fullscreen are for the window, not for --terminal"},
+      {{"--fullscreen", "--terminal"}, "--scale and --fullscreen are for the window, not for --terminal"},
+      {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
+      {{"--terminal", "-J"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
+      {{"--terminal", "2024"},
+       "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
+      {{"11", "2024", "--fullscreen"},
+       "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
+      {{"--today", "--scale", "2"},
+       "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
+      // After --, everything is an operand.
+      {{"--", "--help"}, "'--help' is not a year"},
+      // Control characters and broken UTF-8 never reach the terminal raw.
+      {{"--x\x1b]0;title\x07"}, "unknown option '--x\\x1b]0;title\\x07'"},
+      {{"\x1b[2J"}, "'\\x1b[2J' is not a year"},
+      {{"--a\\b"}, "unknown option '--a\\\\b'"},
+      {{"--\xc2\x9b" "31m"}, "unknown option '--\\xc2\\x9b31m'"},
+      {{"--\xff\x7f"}, "unknown option '--\\xff\\x7f'"},
+      {{"--\xc0\xaf"}, "unknown option '--\\xc0\\xaf'"},
+      {{"--\xe2\x82"}, "unknown option '--\\xe2\\x82'"},
+      {{"--\xed\xa0\x80"}, "unknown option '--\\xed\\xa0\\x80'"},
+      {{"--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85"}, "unknown option '--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85'"},
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.arguments);
-    EXPECT_EQ(line.error, c.error) << c.arguments[0];
+    SCOPED_TRACE(c.arguments[0]);
+    EXPECT_EQ(line.error, c.error + std::string(Hint));
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
   }
 }
 
-TEST(CommandLine, HelpNamesEveryOptionAndVersionItsName) {
-  for (const char* option : {"--scale N", "--fullscreen", "--terminal", "--help", "--version"}) {
+TEST(CommandLine, HelpAndVersionGoBeforeConflictsButNotBeforeMalformedArguments) {
+  EXPECT_EQ(parse({"--terminal", "--scale", "2", "--help"}).error, "");
+  EXPECT_EQ(parse({"--julian", "--version"}).error, "");
+  EXPECT_NE(parse({"--help", "--bogus"}).error, "");
+  EXPECT_NE(parse({"--help", "13", "2024"}).error, "");
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
+  for (const char* option : {"--scale N", "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian",
+                             "--today", "MONTH YEAR"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",
-                           "Ctrl+0", "Alt+Enter"}) {
+                           "Ctrl+0", "Alt+Enter", "Ctrl+Z", "Ctrl+C", "Escape"}) {
     EXPECT_NE(helpText().find(keys), std::string_view::npos) << keys;
+  }
+  // It fits a terminal of 80 columns.
+  std::string_view rest = helpText();
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    EXPECT_LE(rest.substr(0, end).size(), 79u) << rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
   EXPECT_TRUE(versionText().starts_with("perpetual-calendar "));
   EXPECT_TRUE(versionText().ends_with("\n"));
+}
+
+// Every day of a range of years, Gregorian date to Julian calendar date,
+// against the whole-number day count the tests keep apart from the program.
+TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
+  for (std::int64_t year = -4700; year <= 4100; year += 37) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= daysInMonth(year, month, CalendarSystem::Gregorian); ++day) {
+        const CalendarDate julian = julianCalendarDate({year, month, day});
+        ASSERT_GE(julian.day, 1);
+        ASSERT_LE(julian.day, daysInMonth(julian.year, julian.month, CalendarSystem::Julian));
+        ASSERT_EQ(julianDay(julian.year, julian.month, julian.day, CalendarSystem::Julian),
+                  julianDay(year, month, day, CalendarSystem::Gregorian))
+            << year << "-" << month << "-" << day;
+      }
+    }
+  }
+  // The reform: 15 October 1582 followed 4 October 1582 of the Julian calendar.
+  const CalendarDate reform = julianCalendarDate({1582, 10, 15});
+  EXPECT_EQ(reform.year, 1582);
+  EXPECT_EQ(reform.month, 10);
+  EXPECT_EQ(reform.day, 5);
+  // 13 days apart from March 1900 to February 2100: a year's turn.
+  const auto same = [](CalendarDate date, CalendarDate expected) {
+    return date.year == expected.year && date.month == expected.month && date.day == expected.day;
+  };
+  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 13}), {2024, 12, 31}));
+  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 14}), {2025, 1, 1}));
+  // Leap day of the Julian calendar that the Gregorian one does not have.
+  EXPECT_TRUE(same(julianCalendarDate({1900, 3, 13}), {1900, 2, 29}));
 }
 
 }  // namespace

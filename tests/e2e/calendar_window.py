@@ -2,6 +2,7 @@
 (xdotool), reads its screen back from window captures, and watches it end."""
 
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -15,6 +16,19 @@ PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
 X_PROBE = os.environ.get("CALENDAR_X_PROBE", "x_probe")
 FONT = Font(os.environ.get("CALENDAR_FONT_SOURCE",
                            os.path.join(os.path.dirname(__file__), "../../window/font_8x16.cpp")))
+
+# The program starts the front ends' program from here, below its own folder.
+FRONT_ENDS = os.path.join("libexec", "perpetual-calendar", "perpetual-calendar")
+
+
+def copy_program(folder):
+    """Copies the program, with the front ends' program that it starts, into
+    this folder; returns the copy's path."""
+    program = shutil.which(PROGRAM)
+    os.makedirs(os.path.join(folder, os.path.dirname(FRONT_ENDS)), mode=0o755)
+    shutil.copy(os.path.join(os.path.dirname(program), FRONT_ENDS), os.path.join(folder, FRONT_ENDS))
+    return shutil.copy(program, folder)
+
 
 TITLE = "Untitled"
 # Bounds on waiting for something that should happen, so that a fault fails

@@ -73,7 +73,7 @@ class StartingScale(ScalingTest):
 
 
 class BadOptions(WindowTest):
-    def test_a_bad_option_exits_2_with_one_line_and_the_usage_and_opens_no_window(self):
+    def test_a_bad_option_exits_2_with_one_line_and_a_hint_and_opens_no_window(self):
         cases = {
             ("--scale", "0"): "--scale needs a whole number from 1 to 8, not '0'",
             ("--scale", "x"): "--scale needs a whole number from 1 to 8, not 'x'",
@@ -84,10 +84,8 @@ class BadOptions(WindowTest):
                 run = subprocess.run([PROGRAM, *args], env=self.x.env, capture_output=True, timeout=WAIT_SECONDS)
                 self.assertEqual(run.returncode, 2)
                 self.assertEqual(run.stdout, b"")
-                lines = run.stderr.decode().splitlines()
-                self.assertEqual(lines[0], f"perpetual-calendar: {message}")
-                self.assertTrue(lines[1].startswith("usage: perpetual-calendar "), lines)
-                self.assertEqual(len(lines), 2, lines)
+                self.assertEqual(run.stderr.decode().splitlines(),
+                                 [f"perpetual-calendar: {message}; try 'perpetual-calendar --help'"])
                 self.assertEqual(self.x.top_level_windows(), {})
 
     def test_help_lists_the_options_and_the_window_keys_without_a_window(self):

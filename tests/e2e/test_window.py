@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS
+from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS, copy_program
 from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION,
                               first_month, gregorian_month, print_area, questions, report_text)
 from key_storm import storm, typed_length, wait_until_settled
@@ -137,7 +137,7 @@ class ComposeCache(WindowTest):
         copies = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, copies)
         os.chmod(copies, 0o755)
-        program_copy = shutil.copy(shutil.which(PROGRAM), copies)
+        program_copy = copy_program(copies)
         env = {key: value for key, value in self.x.env.items() if key not in ("XDG_CACHE_HOME", "XCOMPOSECACHE")}
         env.update(HOME=home, LANG="C.UTF-8")
 

@@ -26,6 +26,7 @@ lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
   ./usr/bin/perpetual-calendar
+  ./usr/libexec/perpetual-calendar/perpetual-calendar
   ./usr/share/applications/perpetual-calendar.desktop
   ./usr/share/man/man1/perpetual-calendar.1.gz
   ./usr/share/doc/perpetual-calendar/copyright
@@ -51,6 +52,12 @@ dpkg-deb -x "$deb" "$unpacked"
 version=$("$unpacked/usr/bin/perpetual-calendar" --version)
 [[ $version == "perpetual-calendar $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ]] \
   || fail "the packaged program says '$version'"
+[[ $("$unpacked/usr/bin/perpetual-calendar" 11 2024 | head -n 1) == "NOVEMBER        2024" ]] \
+  || fail "the packaged program does not print a month"
+# Found where it is installed, the front ends' program answers --terminal
+# without a terminal.
+terminal=$("$unpacked/usr/bin/perpetual-calendar" --terminal </dev/null 2>&1 >/dev/null || true)
+[[ $terminal == *"needs a terminal"* ]] || fail "the packaged program does not start its front ends: '$terminal'"
 grep -qx 'Icon=perpetual-calendar' "$unpacked/usr/share/applications/perpetual-calendar.desktop" \
   || fail "the desktop entry names no icon of the package"
 zcat "$unpacked/usr/share/man/man1/perpetual-calendar.1.gz" | grep -q 'Ctrl+Shift+V' \
