@@ -36,7 +36,7 @@ def _preference(code):
 
 
 class Font:
-    """The glyph table of window/font_8x16.cpp and the character of each code."""
+    """The glyph table of screen/font_8x16.cpp and the character of each code."""
 
     def __init__(self, source_path):
         with open(source_path, encoding="utf-8") as source:
