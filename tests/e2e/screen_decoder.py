@@ -119,7 +119,11 @@ def decode(xwd_data, font, covered=frozenset()):
     up; `covered` holds (row, column) cells that another window lies over,
     which are not read. The Screen's `scale` says at which scale it was
     found."""
-    width, height, rows = read_xwd(xwd_data)
+    return decode_rows(*read_xwd(xwd_data), font, covered)
+
+
+def decode_rows(width, height, rows, font, covered=frozenset()):
+    """decode for a capture already read into rows of 0xRRGGBB pixels."""
     scale, left, top = placement(width, height)
     if scale == 0:
         raise NotPlaced(f"window is {width}x{height}, smaller than 640x400")
