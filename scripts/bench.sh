@@ -37,6 +37,12 @@
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
 #       alone, and its threads read the same way.
+#   - the page (scripts/web.sh) in headless Chromium, bench/page_probe.py
+#     (which tells how): its first complete screen beside the same page with
+#     an empty canvas and no WebAssembly (RUNS loads each, by turns), KEYS
+#     keydowns each timed to the canvas within its own task, and the timers,
+#     animation frames and processor of the page while a question and a report
+#     box wait (IDLE_SECONDS each); printed as a table of its own.
 #
 # Both programs run as an ordinary user (nobody, with a HOME of its own in a
 # directory made for the run under /tmp, which also holds a copy of the
@@ -160,3 +166,9 @@ probe_into "$results/terminal-session.txt" --first-frame settled-text --idle-sec
 cp /proc/loadavg "$results/load-after.txt"
 
 python3 bench/report_table.py "$results"
+
+echo "== the page in headless Chromium =="
+bash scripts/web.sh >/dev/null
+# Debian's own Python, which has Debian's selenium.
+/usr/bin/python3 bench/page_probe.py build/web/perpetual-calendar.html --runs "$runs" \
+  --idle-seconds "$idle_seconds" --keys "$keys" | tee "$results/page.md"
