@@ -113,8 +113,10 @@
 
   place();
   window.addEventListener("resize", place);
-  createCalendarModule().then((ready) => {
-    module = ready;
+  // The module is compiled and started at once, in this task (it is small),
+  // so that the first screen is in the page's first frame.
+  {
+    module = createCalendarModule();
     image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._page_pixels(),
       ScreenWidth * ScreenHeight * 4), ScreenWidth, ScreenHeight);
     module._page_start();
@@ -124,5 +126,5 @@
     document.addEventListener("copy", onCopy);
     canvas.addEventListener("mousedown", onMouse);
     canvas.addEventListener("mouseup", onMouse);
-  });
+  }
 })();
