@@ -66,10 +66,10 @@ class CalendarPage:
     def __init__(self, width=800, height=600):
         self.driver = start_browser(width, height)
 
-    def load(self):
+    def load(self, url=PAGE.as_uri()):
         """Opens the page anew and waits for its first question."""
         self.driver.get_log("performance")  # what earlier pages requested
-        self.driver.get(PAGE.as_uri())
+        self.driver.get(url)
         self.wait_until(lambda: "year?" in self.text(), what="the year question")
 
     def close(self):

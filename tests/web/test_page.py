@@ -4,7 +4,10 @@ same text whatever shows it. Keys go in through the browser's own input
 (WebDriver), the canvas is read back cell by cell."""
 
 import base64
+import functools
+import http.server
 import subprocess
+import threading
 import time
 import unittest
 
@@ -181,12 +184,20 @@ class PageDialogue(PageTest):
         self.assertEndedOn(["year? 2024"])
 
 
-    def test_the_page_requests_nothing_but_itself(self):
-        self.page.type(*FIRST_REQUEST)
-        self.page.wait_for_lines(pad(first_month(2024, 11)))
-        # The module's WebAssembly comes out of the page itself, as a data: URL.
-        requested = [url for url in self.page.requests() if not url.startswith("data:")]
-        self.assertEqual(requested, [PAGE.as_uri()])
+    def test_the_page_works_from_disk_and_over_http_and_requests_nothing_but_itself(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        for url in (PAGE.as_uri(), f"http://127.0.0.1:{server.server_port}/{PAGE.name}"):
+            with self.subTest(url=url):
+                self.page.load(url)
+                self.page.type(*FIRST_REQUEST)
+                self.page.wait_for_lines(pad(first_month(2024, 11)))
+                # The module's WebAssembly comes out of the page itself, as a data: URL.
+                requested = [request for request in self.page.requests() if not request.startswith("data:")]
+                self.assertEqual(requested, [url])
 
 
 class PageScaling(PageTest):
