@@ -4,8 +4,8 @@
     page_probe.py PAGE [--runs 5] [--idle-seconds 10] [--keys 60]
 
 - First complete screen: the page and the same page with an empty canvas and
-  no scripts (no WebAssembly) are loaded by turns, RUNS times each, in one
-  browser. The empty page's figure is its first paint; the calendar's is its
+  no scripts (no WebAssembly) are loaded by turns, RUNS times each after one
+  warm-up load each, in one browser. The empty page's figure is its first paint; the calendar's is its
   first contentful paint, which is the first frame in which the canvas holds
   anything, and the page draws the whole first screen in one go (the canvas
   is empty until the module has started). Medians; times from the start of
@@ -110,6 +110,10 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             empty = empty_page(page, folder)
             calendar_times, empty_times = [], []
+            # One warm-up load of each first, as for the window's starts.
+            for page_file in (empty, page):
+                driver.get(page_file.as_uri())
+                paint_time(driver, "first-paint")
             for _ in range(args.runs):
                 driver.get(empty.as_uri())
                 empty_times.append(paint_time(driver, "first-paint"))
