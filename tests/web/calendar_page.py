@@ -54,10 +54,18 @@ def resize_inside(driver, width, height):
         driver.set_window_size(outer["width"] + width - inner[0], outer["height"] + height - inner[1])
 
 
-def rows_of_rgba(data, width, height):
-    """Rows of 0xRRGGBB pixels from RGBA bytes."""
-    return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2] for i in range(4 * width * y, 4 * width * (y + 1), 4)]
-            for y in range(height)]
+def rows_of_pixels(data, width, height, channels=4):
+    """Rows of 0xRRGGBB pixels (arrays of "I", as the decoder takes them) from
+    RGBA or RGB bytes; reordered by slices, which is quick even for a large
+    screenshot."""
+    assert sys.byteorder == "little"
+    count = width * height
+    ordered = bytearray(4 * count)  # B, G, R, 0: 0xRRGGBB as a little-endian word
+    for target, source in ((0, 2), (1, 1), (2, 0)):
+        ordered[target::4] = data[source::channels]
+    pixels = screen_decoder.array("I")
+    pixels.frombytes(bytes(ordered))
+    return [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 class CalendarPage:
@@ -96,17 +104,28 @@ class CalendarPage:
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
-    def canvas(self, inverted=False, scale=1):
-        """The canvas's 640x400 pixels decoded into 25 lines of 80."""
-        data = base64.b64decode(self.driver.execute_script("""
+    def canvas(self, inverted=False):
+        """The canvas's 640x400 pixels decoded into 25 lines of 80. The page
+        sends one byte a pixel: 0 black, 1 light grey, 2 any other colour,
+        which decodes as no glyph."""
+        shades = base64.b64decode(self.driver.execute_script("""
             const canvas = document.getElementById('screen');
             const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const shades = new Uint8Array(pixels.length / 4);
+            for (let i = 0; i < shades.length; ++i) {
+              const r = pixels[4 * i], g = pixels[4 * i + 1], b = pixels[4 * i + 2];
+              shades[i] = (r | g | b) === 0 ? 0 : r === 0xAA && g === 0xAA && b === 0xAA ? 1 : 2;
+            }
             let text = '';
-            for (let i = 0; i < pixels.length; i += 8192)
-              text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
+            for (let i = 0; i < shades.length; i += 8192)
+              text += String.fromCharCode.apply(null, shades.subarray(i, i + 8192));
             return btoa(text);"""))
-        rows = rows_of_rgba(data, 640, 400)
-        return screen_decoder._decode_pixels(640, 400, [screen_decoder.array("I", row) for row in rows], FONT,
+        rgb = bytes([0, 0, 0, 0xAA, 0xAA, 0xAA, 0x12, 0x34, 0x56])
+        data = bytearray(3 * len(shades))
+        for channel in range(3):
+            data[channel::3] = shades.translate(bytes(rgb[3 * shade + channel] if shade < 3 else 0
+                                                      for shade in range(256)))
+        return screen_decoder._decode_pixels(640, 400, rows_of_pixels(data, 640, 400, channels=3), FONT,
                                              frozenset(), inverted)
 
     def lines(self):
@@ -126,11 +145,7 @@ class CalendarPage:
         from PIL import Image
         image = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
         width, height = image.size
-        data = image.tobytes()
-        rows = [screen_decoder.array("I", [(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
-                                           for i in range(3 * width * y, 3 * width * (y + 1), 3)])
-                for y in range(height)]
-        return width, height, rows
+        return width, height, rows_of_pixels(image.tobytes(), width, height, channels=3)
 
     def requests(self):
         """The URLs of every request the browser made for the page."""

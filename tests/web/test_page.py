@@ -11,7 +11,7 @@ import threading
 import time
 import unittest
 
-from calendar_page import FONT, PAGE, PageTest, resize_inside, rows_of_rgba
+from calendar_page import FONT, PAGE, PageTest, resize_inside, rows_of_pixels
 from expected_screens import (CLOSING_PROMPT, HEADER, NAVIGATION_QUESTION, REPORT_TITLE, first_month,
                               gregorian_month, pad, print_area, questions, report_box, report_text, with_box)
 import screen_decoder
@@ -150,7 +150,7 @@ class PageDialogue(PageTest):
             let text = '';
             for (const byte of pixels) text += String.fromCharCode(byte);
             return btoa(text);""")
-        rows = [screen_decoder.array("I", row) for row in rows_of_rgba(base64.b64decode(data), 640, 16)]
+        rows = rows_of_pixels(base64.b64decode(data), 640, 16)
         line = screen_decoder._decode_pixels(640, 16, rows, FONT, frozenset(), False).lines[0]
         self.assertEqual(line.rstrip(), "year? 7")
 
