@@ -67,7 +67,7 @@ def read_back(results):
     import expected_screens as screens
     import screen_decoder
 
-    font = screen_decoder.Font(str(pathlib.Path(__file__).resolve().parent.parent / "window" / "font_8x16.cpp"))
+    font = screen_decoder.Font(str(pathlib.Path(__file__).resolve().parent.parent / "screen" / "font_8x16.cpp"))
 
     def screen_lines(path):
         try:

@@ -26,11 +26,11 @@ void placeDays(const CalendarTables& tables, MonthLayout& layout, MonthGrid& gri
 
     const std::int64_t day =
         checkedIndex(roundToWhole(layout.DayCounter), DayLabelTableSize, errors, DayLabelStoreStatement);
-    const DayLabel& label = tables.DayLabels[day];
+    const DayLabel& label = tables.DayLabels[static_cast<std::size_t>(day)];
     const std::int64_t row = checkedIndex(roundToWhole(layout.CellRow), GridRows, errors, DayLabelStoreStatement);
     const std::int64_t column =
         checkedIndex(roundToWhole(layout.CellColumn), GridColumns, errors, DayLabelStoreStatement);
-    if (!errors.pending) grid.cells[row][column] = label;
+    if (!errors.pending) grid.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = label;
     endStep(errors);
 
     layout.DayCounter = layout.DayCounter + 1.0f;
@@ -117,7 +117,7 @@ void fillMonthGrid(const CalendarRequest& request, const CalendarTables& tables,
   // body runs once with them.
   {
     const std::int64_t month = checkedIndex(roundToWhole(request.Month), MonthTableSize, errors, DayLoopHeadStatement);
-    const float dayLimit = tables.MonthLengths[month];
+    const float dayLimit = tables.MonthLengths[static_cast<std::size_t>(month)];
     const bool failed = errors.pending;
     if (!failed) {
       layout.DayLimit = dayLimit;

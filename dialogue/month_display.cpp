@@ -26,7 +26,7 @@ Task<> printMonthHead(CalendarRun& run) {
   const std::int64_t month =
       checkedIndex(roundToWhole(run.request.Month), MonthTableSize, run.errors, TitleLineStatement);
   if (!run.errors.pending) {
-    writeItem(run.screen, run.tables.MonthNames[month]);
+    writeItem(run.screen, run.tables.MonthNames[static_cast<std::size_t>(month)]);
     writeItem(run.screen, "     ");
     writeItem(run.screen, numberText(run.request.Year) + " ");
     writeLine(run.screen);

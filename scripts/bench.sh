@@ -40,7 +40,13 @@
 #       alone, and its threads read the same way;
 #   - PRINT_RUNS (default 200) prints of the twelve months of 2024 to
 #     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
-#     turns, each timed from its start to its exit (bench/print_timing.py).
+#     turns, each timed from its start to its exit (bench/print_timing.py);
+#   - the page (scripts/web.sh) in headless Chromium, bench/page_probe.py
+#     (which tells how): its first complete screen beside the same page with
+#     an empty canvas and no WebAssembly (RUNS loads each, by turns), KEYS
+#     keydowns each timed to the canvas within its own task, and the timers,
+#     animation frames and processor of the page while a question and a report
+#     box wait (IDLE_SECONDS each); printed as a table of its own.
 #
 # Both programs run as an ordinary user (nobody, with a HOME of its own in a
 # directory made for the run under /tmp, which also holds a copy of the
@@ -172,3 +178,9 @@ echo "== printing a year: $print_runs runs each of the calendar and ncal -y, tak
 python3 bench/print_timing.py "$print_runs" "$program" 2024 >"$results/print-year.txt"
 
 python3 bench/report_table.py "$results"
+
+echo "== the page in headless Chromium =="
+bash scripts/web.sh >/dev/null
+# Debian's own Python, which has Debian's selenium.
+/usr/bin/python3 bench/page_probe.py build/web/perpetual-calendar.html --runs "$runs" \
+  --idle-seconds "$idle_seconds" --keys "$keys" | tee "$results/page.md"

@@ -2,23 +2,29 @@
 # Installs the Debian packages a task needs, only those that are missing.
 #   install-packages.sh run    what building and running the program needs
 #   install-packages.sh package  that, plus what building the Debian package needs
+#   install-packages.sh web    what building the page needs (scripts/web.sh)
 #   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev)
 package_packages=(dpkg-dev)
+web_packages=(cmake make python3 emscripten)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
                xterm ncal time python3 openbox xclip lintian tmux
-               xfonts-base)
+               xfonts-base
+               chromium chromium-driver python3-selenium python3-pil)
 # xfonts-base holds the fixed font that xterm's default resources name, as on
 # any desktop; without it xterm falls back to the server's small built-in font
 # and the bench would compare the calendar with a lighter xterm than users run.
+# chromium, its WebDriver and Debian's Python modules for it (selenium, and PIL
+# to read screenshots) run the page's tests and its bench.
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   package) packages+=("${package_packages[@]}") ;;
-  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 missing=()

@@ -3,26 +3,14 @@
 #include <array>
 #include <cstring>
 
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 
 namespace {
-
-// The classic text-mode palette, as 0xRRGGBB.
-constexpr std::array<std::uint32_t, 16> Palette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
-// The cursor is an underline over the two bottom lines of its cell, below the
-// underscore and the descenders of the font.
-constexpr int CursorFirstLine = GlyphHeight - 2;
 
 // The largest scale that a glyph line is built for in one piece.
 constexpr int LargestRowScale = 16;
 
 }  // namespace
-
-std::uint32_t paletteRgb(unsigned char colour) { return Palette[colour & 15u]; }
 
 Uint32 pixelOf(const SDL_PixelFormat* format, unsigned char colour) {
   const std::uint32_t rgb = paletteRgb(colour);
@@ -44,10 +32,6 @@ void putPixel(unsigned char* at, int bytesPerPixel, Uint32 pixel) {
   } else {
     *at = static_cast<unsigned char>(pixel);
   }
-}
-
-unsigned glyphLine(unsigned char code, int line, bool withCursor) {
-  return withCursor && line >= CursorFirstLine ? 0xFFu : FontGlyphs[code][line];
 }
 
 void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor,

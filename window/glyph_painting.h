@@ -7,20 +7,14 @@
 
 #include <cstdint>
 
+#include "screen/text_palette.h"
 #include "screen/text_screen.h"
-
-// The palette colour as 0xRRGGBB.
-std::uint32_t paletteRgb(unsigned char colour);
 
 // The surface's pixel value of a palette colour.
 Uint32 pixelOf(const SDL_PixelFormat* format, unsigned char colour);
 
 // Stores one pixel value at `at`, in a format of `bytesPerPixel` bytes.
 void putPixel(unsigned char* at, int bytesPerPixel, Uint32 pixel);
-
-// The lit pixels of one line of a glyph (the high bit is the leftmost), with
-// the cursor underline over its two bottom lines when `withCursor`.
-unsigned glyphLine(unsigned char code, int line, bool withCursor);
 
 // Paints the glyph of `code` in these text colours with its top left corner
 // at (left, top), each of its pixels `scale` x `scale` pixels of `surface`.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "window/display_area.h"
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
 #include "window/key_translation.h"
 #include "window/report_keys.h"

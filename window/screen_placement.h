@@ -4,7 +4,7 @@
 // shrunk to fit with its aspect kept. Plain arithmetic, no window library.
 
 #include "screen/text_screen.h"
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 
 // The calendar's screen in pixels, and the window's size at scale 1.
 constexpr int WindowWidth = ScreenColumns * GlyphWidth;  // 640

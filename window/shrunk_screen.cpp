@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
 
 namespace {

@@ -15,7 +15,7 @@ from x_server import XServer
 PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
 X_PROBE = os.environ.get("CALENDAR_X_PROBE", "x_probe")
 FONT = Font(os.environ.get("CALENDAR_FONT_SOURCE",
-                           os.path.join(os.path.dirname(__file__), "../../window/font_8x16.cpp")))
+                           os.path.join(os.path.dirname(__file__), "../../screen/font_8x16.cpp")))
 
 # The program starts the front ends' program from here, below its own folder.
 FRONT_ENDS = os.path.join("libexec", "perpetual-calendar", "perpetual-calendar")

@@ -1,12 +1,15 @@
-"""Prints every test class of the test_*.py files in this folder, one per line
-as module.Class, so that CMake registers one ctest for each and no test can
-be left out. Fails, printing why, when a file cannot be loaded."""
+"""Prints every test class of the test_*.py files in this folder (or in the
+folder given as its argument), one per line as module.Class, so that CMake
+registers one ctest for each and no test can be left out. Fails, printing
+why, when a file cannot be loaded."""
 
 import pathlib
 import sys
 import unittest
 
-here = pathlib.Path(__file__).resolve().parent
+here = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else __file__).resolve()
+if here.is_file():
+    here = here.parent
 loader = unittest.TestLoader()
 suite = loader.discover(str(here), pattern="test_*.py", top_level_dir=str(here))
 if loader.errors:

@@ -36,7 +36,7 @@ def _preference(code):
 
 
 class Font:
-    """The glyph table of window/font_8x16.cpp and the character of each code."""
+    """The glyph table of screen/font_8x16.cpp and the character of each code."""
 
     def __init__(self, source_path):
         with open(source_path, encoding="utf-8") as source:
@@ -119,7 +119,11 @@ def decode(xwd_data, font, covered=frozenset()):
     up; `covered` holds (row, column) cells that another window lies over,
     which are not read. The Screen's `scale` says at which scale it was
     found."""
-    width, height, rows = read_xwd(xwd_data)
+    return decode_rows(*read_xwd(xwd_data), font, covered)
+
+
+def decode_rows(width, height, rows, font, covered=frozenset()):
+    """decode for a capture already read into rows of 0xRRGGBB pixels."""
     scale, left, top = placement(width, height)
     if scale == 0:
         raise NotPlaced(f"window is {width}x{height}, smaller than 640x400")

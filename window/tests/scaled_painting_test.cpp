@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
 #include "window/shrunk_screen.h"
 

@@ -28,7 +28,7 @@
 // or other dealings in this Software without prior written authorization
 // from the Dmitry Bolkhovityanov.
 
-#include "window/font_8x16.h"
+#include "screen/font_8x16.h"
 
 // One row of 16 bytes per code, top line first, leftmost pixel in the
 // high bit; the comment names the character the code shows.

@@ -1,0 +1,104 @@
+#pragma once
+// The page's side of the dialogue, apart from the browser: it holds the
+// calendar's run, the screen the calendar last published, the report box
+// while one is up, the cursor's blink and the end of a pause, and sends each
+// key to the box or to the calendar. The page's script calls in here from
+// its event handlers and its one timer, lets the dialogue run on (update),
+// and then paints what `shown()` holds and sets the timer to
+// `nextWakeMilliseconds()`.
+//
+// Nothing here waits or polls: a question that waits costs nothing but the
+// blink, which wakes the page once for each 500 ms phase.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/calendar_session.h"
+#include "dialogue/console.h"
+#include "dialogue/report_dialog.h"
+#include "screen/text_screen.h"
+#include "web/browser_keys.h"
+
+// The cursor is lit and dark for this long each, as in the window.
+constexpr double BlinkMilliseconds = 500;
+// Longest run of a paste in one turn of the page's events: a long paste
+// goes on in later turns, so the page stays responsive (a stop request, a
+// click) while it types.
+constexpr double PasteSliceMilliseconds = 20;
+
+// What the page shows: the calendar's screen with the report box over it,
+// and where the lit cursor stands (row and column from 1), if anywhere.
+struct ShownScreen {
+  TextScreen cells;
+  int cursorRow = 0;  // 0: no cursor drawn
+  int cursorColumn = 0;
+};
+
+class PageConsole final : public Console {
+ public:
+  // `nowMilliseconds` tells the time that pauses and the blink are measured in.
+  explicit PageConsole(std::function<double()> nowMilliseconds);
+
+  // Runs the dialogue up to its first wait; update() then shows it.
+  void start();
+
+  // A keydown. While a box is up and unanswered, keys go to the box alone.
+  // Returns whether the page takes the key (the browser must then not act
+  // on it); once the calendar has ended, the page takes none.
+  bool keyDown(const BrowserKey& key, bool repeated);
+  // Text pasted, typed in at the calendar's pace.
+  void paste(std::string_view utf8);
+  // The left mouse button pressed or released over this cell of the screen
+  // (rows and columns from 1); only a box up answers to it.
+  void mouseButton(bool pressed, int row, int column);
+  // The page's timer fired: ends a pause whose end has come and turns the
+  // blink at its due time.
+  void timerFired();
+
+  // Lets the dialogue run on with what came; a paste goes on for at most
+  // PasteSliceMilliseconds.
+  void update();
+  // When the page's timer should fire next, in milliseconds from now: 0
+  // while a paste waits to go on, -1 when nothing is due.
+  int nextWakeMilliseconds() const;
+
+  // The calendar's screen as clipboard text, what a copy gives.
+  std::string copiedText() const;
+  const ShownScreen& shown() const { return shown_; }
+  bool ended() const { return ended_; }
+  int exitStatus() const { return exitStatus_; }
+  bool boxOpen() const { return boxOpen_; }
+
+  void publishScreen(const TextScreen& screen) override;
+  void showTextCursor(bool shown) override;
+  void startPause(int milliseconds) override;
+  void showReport(const ReportRequest& request) override;
+  void closeReport() override;
+  void exitProcess(int status) override;
+
+ private:
+  void answerBox(const ReportStep& step);
+  void compose();
+
+  std::function<double()> now_;
+  TextScreen screen_;  // as the calendar last published it
+  bool cursorShown_ = false;
+  bool cursorLit_ = false;
+  double nextBlink_ = 0;
+  ReportDialog box_;
+  bool boxOpen_ = false;
+  bool boxAnswered_ = false;  // the box waits only for the dialogue to take it down
+  std::optional<double> pauseEnd_;
+  bool changed_ = true;  // the screen, the box or the cursor changed since compose()
+  bool ended_ = false;
+  int exitStatus_ = 0;
+  ShownScreen shown_;
+  CalendarSession session_{*this};
+};
+
+// Where a report box of this layout stands on the 80x25 screen: centred,
+// an odd row or column going below or to the right.
+int reportBoxTop(const ReportLayout& layout);
+int reportBoxLeft(const ReportLayout& layout);

@@ -1,0 +1,117 @@
+#include "web/browser_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr KeyModifiers None{};
+constexpr KeyModifiers Shift{true, false, false, false, false};
+constexpr KeyModifiers Ctrl{false, true, false, false, false};
+constexpr KeyModifiers Alt{false, false, true, false, false};
+constexpr KeyModifiers CtrlShift{true, true, false, false, false};
+constexpr KeyModifiers CtrlAlt{false, true, true, false, false};
+constexpr KeyModifiers AltGraph{false, false, false, true, false};
+constexpr KeyModifiers Meta{false, false, false, false, true};
+
+struct KeyCase {
+  std::string_view key;
+  std::string_view code;
+  KeyModifiers modifiers;
+  std::optional<Key> typed;
+  bool taken;
+};
+
+TEST(BrowserKeys, TypeWhatTheWindowTypesAndLeaveTheBrowsersKeysAlone) {
+  const KeyCase cases[] = {
+      // Characters as code page 437 codes; one without a code is the page's but types nothing.
+      {"7", "Digit7", None, oneCodeKey('7'), true},
+      {"G", "KeyG", Shift, oneCodeKey('G'), true},
+      {" ", "Space", None, oneCodeKey(' '), true},
+      {"\xC3\xA9", "KeyE", None, oneCodeKey(130), true},     // é
+      {"\xE2\x82\xAC", "KeyE", AltGraph, std::nullopt, true},  // €, AltGr
+      {"@", "KeyQ", AltGraph, oneCodeKey('@'), true},
+      {"@", "Digit2", CtrlAlt, oneCodeKey('@'), true},  // AltGr as some systems send it
+      // Control codes and Ctrl+letters, also from the key's place on a non-Latin layout.
+      {"Enter", "NumpadEnter", None, oneCodeKey(13), true},
+      {"Backspace", "Backspace", None, oneCodeKey(8), true},
+      {"Tab", "Tab", None, oneCodeKey(9), true},
+      {"Escape", "Escape", None, oneCodeKey(27), true},
+      {"a", "KeyA", Ctrl, oneCodeKey(1), true},
+      {"z", "KeyZ", Ctrl, oneCodeKey(26), true},
+      {"g", "KeyG", Ctrl, oneCodeKey(7), true},
+      {"\xD1\x84", "KeyA", Ctrl, oneCodeKey(1), true},  // ф
+      // Extended keys: no character.
+      {"Tab", "Tab", Shift, extendedKey(), true},
+      {"ArrowUp", "Numpad8", None, extendedKey(), true},
+      {"Delete", "Delete", None, extendedKey(), true},
+      {"F1", "F1", None, extendedKey(), true},
+      {"F10", "F10", None, extendedKey(), true},
+      {"x", "KeyX", Alt, extendedKey(), true},
+      // The browser's own: copy, paste, tabs, windows, find, reload, zoom, history, developer tools.
+      {"c", "KeyC", Ctrl, std::nullopt, false},
+      {"v", "KeyV", Ctrl, std::nullopt, false},
+      {"Insert", "Insert", Ctrl, std::nullopt, false},
+      {"Insert", "Insert", Shift, std::nullopt, false},
+      {"V", "KeyV", CtrlShift, std::nullopt, false},
+      {"I", "KeyI", CtrlShift, std::nullopt, false},
+      {"f", "KeyF", Ctrl, std::nullopt, false},
+      {"r", "KeyR", Ctrl, std::nullopt, false},
+      {"w", "KeyW", Ctrl, std::nullopt, false},
+      {"Tab", "Tab", Ctrl, std::nullopt, false},
+      {"PageDown", "PageDown", Ctrl, std::nullopt, false},
+      {"1", "Digit1", Ctrl, std::nullopt, false},
+      {"+", "Equal", Ctrl, std::nullopt, false},
+      {"-", "Minus", Ctrl, std::nullopt, false},
+      {"ArrowLeft", "ArrowLeft", Alt, std::nullopt, false},
+      {"F4", "F4", Alt, std::nullopt, false},
+      {"F5", "F5", None, std::nullopt, false},
+      {"F11", "F11", None, std::nullopt, false},
+      {"F12", "F12", None, std::nullopt, false},
+      {"a", "KeyA", Meta, std::nullopt, false},
+      {"[", "BracketLeft", Ctrl, std::nullopt, false},
+      // Keys of no use to the calendar.
+      {"Shift", "ShiftLeft", Shift, std::nullopt, false},
+      {"Dead", "Quote", None, std::nullopt, false},
+      {"Unidentified", "", None, std::nullopt, false},
+      {"Pause", "Pause", None, std::nullopt, false},
+      {"F13", "F13", None, std::nullopt, false},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::string(c.code));
+    const BrowserKey key = translateBrowserKey(c.key, c.code, c.modifiers);
+    EXPECT_EQ(key.typed, c.typed);
+    EXPECT_EQ(key.takenByPage, c.taken);
+    EXPECT_FALSE(key.stopRequested);
+  }
+}
+
+TEST(BrowserKeys, CtrlBreakIsAStopRequest) {
+  for (const std::string_view name : {"Pause", "Cancel"}) {
+    const BrowserKey key = translateBrowserKey(name, "Pause", Ctrl);
+    EXPECT_TRUE(key.stopRequested) << name;
+    EXPECT_TRUE(key.takenByPage) << name;
+    EXPECT_FALSE(key.typed) << name;
+  }
+}
+
+TEST(BrowserKeys, ReportBoxKeys) {
+  const struct {
+    std::string_view key;
+    KeyModifiers modifiers;
+    ReportKey expected;
+  } cases[] = {
+      {"Enter", None, ReportKey::Enter},     {" ", None, ReportKey::Space},     {"Escape", None, ReportKey::Escape},
+      {"Tab", None, ReportKey::Tab},         {"Tab", Shift, ReportKey::BackTab}, {"ArrowLeft", None, ReportKey::Left},
+      {"ArrowRight", None, ReportKey::Right}, {"y", None, ReportKey::Yes},       {"Y", Shift, ReportKey::Yes},
+      {"n", None, ReportKey::No},            {"n", Ctrl, ReportKey::Other},     {"y", Alt, ReportKey::Other},
+      {"7", None, ReportKey::Other},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(translateBrowserKey(c.key, "", c.modifiers).reportKey, c.expected) << c.key;
+  }
+}
+
+}  // namespace
