@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "posix/stop_signals.h"
+#include "window/x11_window_map.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowSizing& s
 
 void EventLoop::show() {
   painter_.paintBlankScreen();
-  SDL_ShowWindow(window_);
+  showWithoutWaiting(window_);
   painter_.presentAll();
 }
 
@@ -41,11 +42,13 @@ void EventLoop::run() {
     // The keyboard's events feed the calendar from inside the pump; the
     // others come out here. A turn that only a timer began (the blink, the
     // end of a pause) has none to take.
+    // A stop signal cuts a burst short: what is left of it is never needed.
     SDL_Event event;
     if (eventsMayWait) {
-      while (SDL_PollEvent(&event) != 0) handle(event);
+      while (!stopSignalCame() && SDL_PollEvent(&event) != 0) handle(event);
     }
     eventsMayWait = true;
+    box_.showChanges();
     // What the window does about the commands may already have read its
     // answers from the X connection: take them before sleeping.
     if (sizing_.applyPending()) continue;
