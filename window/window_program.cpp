@@ -47,6 +47,7 @@ int runInWindow(const WindowOptions& options) {
   // program, and a fork before the first frame): there is none, so say so.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   keepComposeCache();
+  catchLostDisplay();
 
   const OpenedWindow opened = openWindow(options);
   SDL_Window* window = opened.window;
