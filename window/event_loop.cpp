@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "posix/stop_signals.h"
+#include "window/x11_window_gone.h"
 #include "window/x11_window_map.h"
 
 namespace {
@@ -108,6 +109,10 @@ void EventLoop::handle(const SDL_Event& event) {
       break;
     case SDL_QUIT:  // the last window closed
       session_.requestStop();
+      break;
+    case SDL_SYSWMEVENT:  // a window destroyed, see KeyboardEvents
+      confirmWindowDestroyed(*event.syswm.msg, window_);
+      confirmWindowDestroyed(*event.syswm.msg, box_.window());
       break;
     default:
       break;

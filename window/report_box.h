@@ -47,6 +47,8 @@ class ReportBox {
   void close();
 
   bool isOpen() const { return shown_; }
+  // The box's window; null before the first report.
+  SDL_Window* window() const { return window_; }
   // Whether the event belongs to the box's window, shown or not.
   bool owns(const SDL_Event& event) const;
   // Once the box has given its answer, further keys, clicks and a close

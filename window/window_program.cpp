@@ -51,6 +51,13 @@ int runInWindow(const WindowOptions& options) {
 
   const OpenedWindow opened = openWindow(options);
   SDL_Window* window = opened.window;
+  if (window == nullptr && opened.unusableDepth != 0) {
+    std::fprintf(stderr,
+                 "perpetual-calendar: cannot draw on a display of colour depth %d: "
+                 "run it in this terminal with --terminal\n",
+                 opened.unusableDepth);
+    return 1;
+  }
   if (window == nullptr) {
     std::fputs(
         "perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "
