@@ -1,6 +1,6 @@
 // The program's one thread owns the window and runs the calendar inside its
-// event loop. SIGINT, SIGTERM and SIGHUP come in through a descriptor that
-// the loop reads beside the X connection.
+// event loop. SIGINT, SIGTERM and SIGHUP wake the loop through a descriptor
+// that it polls beside the X connection.
 
 #include "window/window_program.h"
 
@@ -21,11 +21,13 @@
 
 namespace {
 
-// Blocks the stop signals and returns the descriptor that reads them. First
-// thing, before the window library starts any thread of its own, so that
-// every thread inherits the mask and a signal never goes to one that does not
-// read it. Without a descriptor the signals keep their default action: they
-// still end the program, only not with status 0.
+// Installs the stop signals' handlers and returns the descriptor that wakes
+// the loop for them (posix/stop_signals.h). First thing, before the window
+// library reaches for the display: start-up can hang there (an X server
+// that answers nothing, Xlib reading an endless file), and a stop then still
+// ends the program through the handler's grace. Without a descriptor the
+// signals keep their default action: they still end the program, only not
+// with status 0.
 int takeOverStopSignals() {
   sigset_t none;
   sigemptyset(&none);
