@@ -1,20 +1,37 @@
 #pragma once
 // SIGINT, SIGTERM and SIGHUP as stop requests: the program ends as when its
-// window is closed or its terminal asked to stop, with exit status 0.
+// window is closed or its terminal asked to stop, with exit status 0, within
+// a tenth of a second whatever another program (an X server, a window
+// manager) is doing.
 //
-// They are blocked and read from a signalfd that the front end's one loop
-// polls beside its X connection or standard input: they need no handler and
-// no thread, and a signal wakes the loop like any other input.
+// A handler takes them. It notes the stop, wakes the front end's one loop
+// through a descriptor that the loop polls beside its X connection or
+// standard input, and arms the stop's grace (posix/stop_grace.h): the loop
+// normally ends the process in its next turn, and should it be stuck inside
+// a library waiting for another program, the grace ends it. Nothing runs on
+// a thread of its own.
+//
+// Other signals that a front end serves in its loop (a terminal's new size,
+// job control) have no handler: they are blocked and read from the same
+// descriptor, after any stop that waits beside them.
 
 #include <signal.h>
 
 // The three signals.
 sigset_t stopSignalSet();
 
-// Blocks the stop signals and `others` in the process (call before any
-// thread exists, so that a library's threads inherit the mask) and returns a
-// non-blocking descriptor that reads them; -1 when none could be made.
+// Installs the stop handlers and blocks `others` in the process (call before
+// any thread exists, so that a library's threads inherit the mask and leave
+// `others` to the descriptor); returns a non-blocking descriptor that polls
+// readable while a signal waits, -1 when none could be made. One set of
+// handlers serves the process: a later call replaces the earlier
+// descriptors.
 int openStopSignalFd(const sigset_t& others);
 
-// The number of the next signal waiting on `signalFd`, or 0 when none waits.
+// The number of the next signal waiting on `signalFd`, stop signals first, or
+// 0 when none waits.
 int takeSignal(int signalFd);
+
+// Whether a stop signal has come since the handlers were installed; safe to
+// ask at any moment, as between the events of a long burst.
+bool stopSignalCame();

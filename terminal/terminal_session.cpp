@@ -3,12 +3,17 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "posix/stop_grace.h"
 
 namespace {
 
@@ -24,6 +29,36 @@ void useUtf8() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// A terminal capability's string without the padding delays ($<5>) that
+// terminfo writes into some: what a terminal of today is sent for it.
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  std::string bytes;
+  for (std::string_view rest = value; !rest.empty();) {
+    const std::size_t delay = rest.find("$<");
+    const std::size_t end = delay == std::string_view::npos ? delay : rest.find('>', delay);
+    if (end == std::string_view::npos) {
+      bytes += rest;
+      break;
+    }
+    bytes += rest.substr(0, delay);
+    rest.remove_prefix(end + 1);
+  }
+  return bytes;
+}
+
+// What gives the terminal back should a stop's grace end the process
+// (posix/stop_grace.h), as restoreTerminal() does: the shell's line modes,
+// and the bytes that end the program's attributes, show the cursor, leave
+// keypad mode and the alternate screen. CAN first ends an escape sequence
+// that the program may have been cut off in the middle of.
+void keepRestoreForStopGrace(const termios& shellModes) {
+  std::string bytes = "\x18";
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) bytes += capability(name);
+  keepTerminalRestore(STDOUT_FILENO, bytes, shellModes);
+}
+
 }  // namespace
 
 bool openTerminal() {
@@ -32,6 +67,8 @@ bool openTerminal() {
     return false;
   }
   useUtf8();
+  termios shellModes{};
+  const bool modesRead = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
   terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     const char* type = std::getenv("TERM");
@@ -50,6 +87,7 @@ bool openTerminal() {
                  type != nullptr ? type : "");
     return false;
   }
+  if (modesRead) keepRestoreForStopGrace(shellModes);
   setTerminalModes();
   return true;
 }

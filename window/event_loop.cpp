@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "posix/stop_signals.h"
+#include "window/x11_window_gone.h"
+#include "window/x11_window_map.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ EventLoop::EventLoop(SDL_Window* window, ScreenPainter& painter, WindowSizing& s
 
 void EventLoop::show() {
   painter_.paintBlankScreen();
-  SDL_ShowWindow(window_);
+  showWithoutWaiting(window_);
   painter_.presentAll();
 }
 
@@ -41,11 +43,13 @@ void EventLoop::run() {
     // The keyboard's events feed the calendar from inside the pump; the
     // others come out here. A turn that only a timer began (the blink, the
     // end of a pause) has none to take.
+    // A stop signal cuts a burst short: what is left of it is never needed.
     SDL_Event event;
     if (eventsMayWait) {
-      while (SDL_PollEvent(&event) != 0) handle(event);
+      while (!stopSignalCame() && SDL_PollEvent(&event) != 0) handle(event);
     }
     eventsMayWait = true;
+    box_.showChanges();
     // What the window does about the commands may already have read its
     // answers from the X connection: take them before sleeping.
     if (sizing_.applyPending()) continue;
@@ -106,6 +110,10 @@ void EventLoop::handle(const SDL_Event& event) {
       break;
     case SDL_QUIT:  // the last window closed
       session_.requestStop();
+      break;
+    case SDL_SYSWMEVENT:  // a window destroyed, see KeyboardEvents
+      confirmWindowDestroyed(*event.syswm.msg, window_);
+      confirmWindowDestroyed(*event.syswm.msg, box_.window());
       break;
     default:
       break;

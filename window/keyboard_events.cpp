@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "window/x11_window_gone.h"
+
 KeyboardEvents::KeyboardEvents(SDL_Window* window, CalendarSession& session, std::function<void(WindowCommand)> command)
     : windowId_(SDL_GetWindowID(window)), session_(session), command_(std::move(command)) {
   reports_.start(window);
@@ -20,7 +22,8 @@ bool KeyboardEvents::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
       if (const auto modifiers = reports_.keyPress(*event.syswm.msg)) translator_.keyPressReported(*modifiers);
-      return true;
+      // The event loop ends the program when another client destroyed a window of it.
+      return !reportsWindowDestroyed(*event.syswm.msg);
     case SDL_KEYDOWN:
       if (event.key.windowID != windowId_) return false;
       enter(translator_.keyPressed(event.key.keysym));

@@ -8,6 +8,7 @@
 #include "window/key_translation.h"
 #include "window/report_keys.h"
 #include "window/screen_placement.h"
+#include "window/x11_window_map.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ bool ReportBox::open(const ReportRequest& request) {
   place();
   if (SDL_GetWindowSurface(window_) == nullptr) return false;
   paint();
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
+  showWithoutWaiting(window_);
   shown_ = true;
   // The keyboard can go only to a window that can be seen: the box takes it
   // at its first expose.
@@ -85,16 +85,16 @@ void ReportBox::place() {
 void ReportBox::followOwner() {
   if (!shown_) return;
   place();
-  paint();
-  present();
+  paintDue_ = presentDue_ = true;
 }
 
 void ReportBox::close() {
   if (!shown_) return;
   shown_ = false;
+  paintDue_ = presentDue_ = false;
   focusPending_ = false;
   const bool hadKeyboard = SDL_GetKeyboardFocus() == window_;
-  SDL_HideWindow(window_);
+  hideWithoutWaiting(window_);
   const Uint32 ownerState = SDL_GetWindowFlags(owner_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED);
   if (hadKeyboard && ownerState == SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(owner_);
 }
@@ -118,12 +118,9 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
       // A new size brings a new surface, which holds nothing yet.
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        paint();
-        present();
-      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) paintDue_ = presentDue_ = true;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        present();
+        presentDue_ = true;
         if (focusPending_ && SDL_SetWindowInputFocus(window_) == 0) focusPending_ = false;
       }
       break;
@@ -134,11 +131,15 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
 }
 
 BoxOutcome ReportBox::apply(const ReportStep& step) {
-  if (step.focusMoved) {
-    paint();
-    present();
-  }
+  if (step.focusMoved) paintDue_ = presentDue_ = true;
   return {step.answer};
+}
+
+void ReportBox::showChanges() {
+  if (!shown_) return;
+  if (paintDue_) paint();
+  if (presentDue_) present();
+  paintDue_ = presentDue_ = false;
 }
 
 void ReportBox::paint() {

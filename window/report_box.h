@@ -3,7 +3,9 @@
 // compiled-in font and served by the event loop like the calendar's own
 // window. Nothing here waits: the loop hands the box the events of its
 // window and learns from them when it is answered; the box stays up until
-// the calendar, given the answer, has it taken down. Being a window of the
+// the calendar, given the answer, has it taken down. What the events change
+// is drawn once the loop has handed over all that came together: a burst of
+// thousands of keys costs one frame, not one each. Being a window of the
 // program's own connection, it cannot outlive the process.
 //
 // The window is made for the first report and then only hidden and shown
@@ -38,11 +40,15 @@ class ReportBox {
   bool open(const ReportRequest& request);
   // The owner moved or changed size: an open box is scaled and centred again.
   void followOwner();
+  // Draws and shows what the events handed over since the last call changed.
+  void showChanges();
   // Hides the box; when it had the keyboard, gives the keyboard back to its
   // owner, which without a window manager nobody else does.
   void close();
 
   bool isOpen() const { return shown_; }
+  // The box's window; null before the first report.
+  SDL_Window* window() const { return window_; }
   // Whether the event belongs to the box's window, shown or not.
   bool owns(const SDL_Event& event) const;
   // Once the box has given its answer, further keys, clicks and a close
@@ -66,4 +72,6 @@ class ReportBox {
   int scale_ = 1;          // window pixels along each pixel of a glyph
   ReportDialog dialog_;
   bool focusPending_ = false;  // the box has not yet been given the keyboard
+  bool paintDue_ = false;      // the surface must be painted anew
+  bool presentDue_ = false;    // the surface must be shown
 };

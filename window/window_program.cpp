@@ -1,6 +1,6 @@
 // The program's one thread owns the window and runs the calendar inside its
-// event loop. SIGINT, SIGTERM and SIGHUP come in through a descriptor that
-// the loop reads beside the X connection.
+// event loop. SIGINT, SIGTERM and SIGHUP wake the loop through a descriptor
+// that it polls beside the X connection.
 
 #include "window/window_program.h"
 
@@ -21,11 +21,13 @@
 
 namespace {
 
-// Blocks the stop signals and returns the descriptor that reads them. First
-// thing, before the window library starts any thread of its own, so that
-// every thread inherits the mask and a signal never goes to one that does not
-// read it. Without a descriptor the signals keep their default action: they
-// still end the program, only not with status 0.
+// Installs the stop signals' handlers and returns the descriptor that wakes
+// the loop for them (posix/stop_signals.h). First thing, before the window
+// library reaches for the display: start-up can hang there (an X server
+// that answers nothing, Xlib reading an endless file), and a stop then still
+// ends the program through the handler's grace. Without a descriptor the
+// signals keep their default action: they still end the program, only not
+// with status 0.
 int takeOverStopSignals() {
   sigset_t none;
   sigemptyset(&none);
@@ -47,9 +49,17 @@ int runInWindow(const WindowOptions& options) {
   // program, and a fork before the first frame): there is none, so say so.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   keepComposeCache();
+  catchLostDisplay();
 
   const OpenedWindow opened = openWindow(options);
   SDL_Window* window = opened.window;
+  if (window == nullptr && opened.unusableDepth != 0) {
+    std::fprintf(stderr,
+                 "perpetual-calendar: cannot draw on a display of colour depth %d: "
+                 "run it in this terminal with --terminal\n",
+                 opened.unusableDepth);
+    return 1;
+  }
   if (window == nullptr) {
     std::fputs(
         "perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "

@@ -1,12 +1,15 @@
 #include "window/window_setup.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "window/display_area.h"
 #include "window/screen_placement.h"
+#include "window/wayland_socket.h"
+#include "window/x11_visuals.h"
 
 namespace {
 
@@ -28,11 +31,11 @@ bool showsNothing(std::string_view driver) {
   return false;
 }
 
-// A Wayland session names its compositor in WAYLAND_DISPLAY; without one,
-// the Wayland library looks anyway and complains on stderr when it fails.
+// Wayland only where a compositor is named that may be reached (window/
+// wayland_socket.h): the Wayland library complains on stderr when it fails.
 bool worthTrying(std::string_view driver) {
   if (showsNothing(driver)) return false;
-  return !sameName(driver, "wayland") || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  return !sameName(driver, "wayland") || waylandCompositorNamed();
 }
 
 // The drivers the user listed in SDL_VIDEODRIVER (SDL would stop at the
@@ -53,6 +56,32 @@ std::vector<std::string> driversToTry() {
   return drivers;
 }
 
+SDL_Window* createWindow(int scale) {
+  return SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth * scale,
+                          WindowHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool paintable(SDL_Window* window) { return SDL_GetWindowSurface(window) != nullptr; }
+
+// Takes the place of `window`, which SDL cannot paint in the default visual
+// of its X server, with one in another visual (window/x11_visuals.h); the
+// visual chosen serves the report box too. Null, with the screen's depth
+// in `opened`, when no other serves.
+SDL_Window* inAnotherVisual(SDL_Window* window, OpenedWindow& opened) {
+  const std::optional<ScreenVisuals> visuals = screenVisualsOf(window);
+  SDL_DestroyWindow(window);
+  if (!visuals) return nullptr;
+  for (const unsigned long visual : visualsToTry(visuals->offers, visuals->defaultDepth)) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+    window = createWindow(opened.scale);
+    if (window != nullptr && paintable(window)) return window;
+    if (window != nullptr) SDL_DestroyWindow(window);
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, nullptr);
+  opened.unusableDepth = visuals->defaultDepth;
+  return nullptr;
+}
+
 // Starts SDL's video with this driver alone and makes the window there;
 // leaves SDL's video shut down when either fails.
 OpenedWindow openWindowWith(const std::string& driver, int requestedScale) {
@@ -60,14 +89,12 @@ OpenedWindow openWindowWith(const std::string& driver, int requestedScale) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
   // A centred window opens on the first display.
-  const int scale = fittingScale(requestedScale, 0);
-  SDL_Window* window =
-      SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth * scale,
-                       WindowHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window != nullptr && SDL_GetWindowSurface(window) != nullptr) return {window, scale};
-  if (window != nullptr) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return {};
+  OpenedWindow opened;
+  opened.scale = fittingScale(requestedScale, 0);
+  opened.window = createWindow(opened.scale);
+  if (opened.window != nullptr && !paintable(opened.window)) opened.window = inAnotherVisual(opened.window, opened);
+  if (opened.window == nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return opened;
 }
 
 }  // namespace
@@ -78,13 +105,16 @@ OpenedWindow openWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A calendar waiting for an answer is no reason to keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  int unusableDepth = 0;
   for (const std::string& driver : driversToTry()) {
     if (!worthTrying(driver)) continue;
-    if (const OpenedWindow opened = openWindowWith(driver, options.scale); opened.window != nullptr) {
+    const OpenedWindow opened = openWindowWith(driver, options.scale);
+    if (opened.window != nullptr) {
       SDL_StartTextInput();
       return opened;
     }
+    if (opened.unusableDepth != 0) unusableDepth = opened.unusableDepth;
   }
   SDL_Quit();
-  return {};
+  return {nullptr, 1, unusableDepth};
 }

@@ -8,6 +8,10 @@
 struct OpenedWindow {
   SDL_Window* window = nullptr;
   int scale = 1;  // the whole scale it opened with, in window units
+  // Without a window: the colour depth of a display that was found but
+  // offers no visual the window can be painted in (window/x11_visuals.h);
+  // 0 when no display was found at all.
+  int unusableDepth = 0;
 };
 
 // Starts SDL's video and makes the hidden, resizable window titled
@@ -17,6 +21,8 @@ struct OpenedWindow {
 // the real pixels, so that the screen is drawn crisp at the platform's
 // scale. Each video driver is tried in turn: those listed in
 // SDL_VIDEODRIVER, else all of SDL's, leaving out those that show nothing and
-// Wayland outside a Wayland session. Returns no window, with SDL shut down
-// again, nothing shown and nothing printed, when no driver opens one.
+// Wayland outside a Wayland session. On X11, a screen whose default visual
+// SDL cannot paint (30 or 8 bits deep) gets the window in another visual of
+// its X server. Returns no window, with SDL shut down again, nothing shown
+// and nothing printed, when no driver opens one.
 OpenedWindow openWindow(const WindowOptions& options);

@@ -23,6 +23,8 @@ int protocolError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void catchLostDisplay() { XSetIOErrorHandler(displayLost); }
+
 void handleXErrors() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;

@@ -1,6 +1,6 @@
 """Reads the calendar's text screen back out of a window capture.
 
-The capture is an xwd dump at depth 24, which is pixel-exact. Each 8x16 cell
+The capture is an xwd dump at depth 24 (or 32), which is pixel-exact. Each 8x16 cell
 must consist of the two colours light grey and black only; its pixels form a
 bitmap that is looked up in the program's own compiled-in font table. A cell
 whose two bottom lines are lit and whose other lines match a glyph is the
@@ -79,8 +79,9 @@ def read_xwd(data):
     header = struct.unpack(">25I", data[:100])
     (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel,
      bytes_per_line, _, red_mask, green_mask, blue_mask, _, _, colour_count) = header[:20]
-    if depth != 24 or bits_per_pixel not in (24, 32) or (red_mask, green_mask, blue_mask) != (0xFF0000, 0xFF00, 0xFF):
-        raise ValueError(f"capture is depth {depth}, {bits_per_pixel} bits per pixel: need a 24-bit TrueColor screen")
+    # A 32-bit window (with alpha) has the colours of a 24-bit one.
+    if depth not in (24, 32) or bits_per_pixel not in (24, 32) or (red_mask, green_mask, blue_mask) != (0xFF0000, 0xFF00, 0xFF):
+        raise ValueError(f"capture is depth {depth}, {bits_per_pixel} bits per pixel: need 24-bit TrueColor")
     start = header_size + colour_count * 12
     image = data[start:start + bytes_per_line * height]
     order = "little" if byte_order == 0 else "big"

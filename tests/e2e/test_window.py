@@ -335,6 +335,14 @@ class ReportBoxChecks:
                 stop(program, box)
                 self.assertEndsWithoutAnotherBox(program, box)
 
+    def test_another_client_destroying_the_window_while_the_box_is_up_ends_the_run_with_the_error(self):
+        program, box = self.open_report()
+        # xdotool's windowclose destroys the window.
+        self.x.tool("xdotool", "windowclose", program.window)
+        self.assertEqual(program.wait_for_exit(), 1)
+        self.assertRegex(program.output.decode(errors="replace"),
+                         r"^perpetual-calendar: X error: BadWindow [^\n]*\n$")
+
     def test_killing_the_program_while_the_box_is_up_leaves_nothing_behind(self):
         program, box = self.open_report()
         pid = program.process.pid  # it leads a session of its own
@@ -457,6 +465,11 @@ class NoWindow(WindowTest):
             # What SDL falls back to when it finds no display.
             "offscreen driver": dict(self.x.env, SDL_VIDEODRIVER="offscreen"),
             "dummy driver": dict(self.x.env, SDL_VIDEODRIVER="dummy"),
+            # A Wayland session's name left over, without the runtime
+            # directory that the Wayland library looks in.
+            "a stale Wayland session": {**{k: v for k, v in self.x.env.items()
+                                           if k not in ("DISPLAY", "XDG_RUNTIME_DIR")},
+                                        "WAYLAND_DISPLAY": "wayland-0"},
         }
         for name, env in cases.items():
             with self.subTest(name):

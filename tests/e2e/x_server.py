@@ -25,12 +25,12 @@ def end_process(process):
 
 class XServer:
     """Xvfb on a display number it picks itself, so tests can run side by side,
-    with a screen of `size` ("WIDTHxHEIGHT")."""
+    with a screen of `size` ("WIDTHxHEIGHT") and `depth` bits of colour."""
 
-    def __init__(self, size="1024x768"):
+    def __init__(self, size="1024x768", depth=24):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x{depth}",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

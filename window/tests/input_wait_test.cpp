@@ -1,7 +1,9 @@
 // The loop's sleep under a video driver that gives it no descriptor to poll
 // (SDL's dummy driver stands for them): the window library's own wait cannot
-// see a stop signal, and a signal that comes while the loop sleeps must end
-// the sleep all the same, or the program would only stop at the next event.
+// see the signals' descriptor, and a signal that comes while the loop sleeps
+// must end the sleep all the same, or the program would only stop at the next
+// event. A stop signal would also arm the stop's grace, which ends the test
+// process: SIGUSR1, read from the same descriptor, stands for it.
 
 #include "window/input_wait.h"
 
@@ -26,9 +28,10 @@ class WaitWithoutDescriptor : public testing::Test {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window_, nullptr) << SDL_GetError();
-    sigset_t none;
-    sigemptyset(&none);
-    signalFd_ = openStopSignalFd(none);
+    sigset_t others;
+    sigemptyset(&others);
+    sigaddset(&others, SIGUSR1);
+    signalFd_ = openStopSignalFd(others);
     ASSERT_GE(signalFd_, 0);
     // What the window's making queued: the wait must have nothing to return for.
     SDL_Event event;
@@ -47,11 +50,11 @@ class WaitWithoutDescriptor : public testing::Test {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  // Sends SIGTERM to the process this long from now, as another process would.
-  void sendStopSignalIn(milliseconds delay) {
+  // Sends SIGUSR1 to the process this long from now, as another process would.
+  void sendSignalIn(milliseconds delay) {
     sigevent event{};
     event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGTERM;
+    event.sigev_signo = SIGUSR1;
     ASSERT_EQ(timer_create(CLOCK_MONOTONIC, &event, &timer_), 0);
     itimerspec when{};
     when.it_value.tv_nsec = static_cast<long>(std::chrono::nanoseconds(delay).count());
@@ -66,8 +69,8 @@ class WaitWithoutDescriptor : public testing::Test {
 // Without a limit the wait would otherwise last until the next event, which
 // at a waiting question never comes: the test would hang. The bound leaves a
 // busy machine room; the slice itself is a tenth of a second.
-TEST_F(WaitWithoutDescriptor, AStopSignalDuringASleepWithoutLimitIsTakenWithinASecond) {
-  sendStopSignalIn(milliseconds(150));
+TEST_F(WaitWithoutDescriptor, ASignalDuringASleepWithoutLimitIsTakenWithinASecond) {
+  sendSignalIn(milliseconds(150));
   InputWait wait(window_, signalFd_);
   const auto start = steady_clock::now();
   int signal = 0;
@@ -75,7 +78,7 @@ TEST_F(WaitWithoutDescriptor, AStopSignalDuringASleepWithoutLimitIsTakenWithinAS
     wait.wait(-1);
     signal = takeSignal(signalFd_);
   }
-  EXPECT_EQ(signal, SIGTERM);
+  EXPECT_EQ(signal, SIGUSR1);
   EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
 }
 
