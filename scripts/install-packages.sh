@@ -9,7 +9,7 @@ run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev)
 package_packages=(dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
-               xterm ncal time python3 openbox xclip lintian tmux
+               xterm ncal time python3 openbox xclip lintian python3-debian tmux
                xfonts-base)
 # xfonts-base holds the fixed font that xterm's default resources name, as on
 # any desktop; without it xterm falls back to the server's small built-in font
