@@ -38,9 +38,17 @@ class ReportBox {
   bool open(const ReportRequest& request);
   // The owner moved or changed size: an open box is scaled and centred again.
   void followOwner();
-  // Hides the box; when it had the keyboard, gives the keyboard back to its
-  // owner, which without a window manager nobody else does.
+  // The owner got the keyboard (clicked, or focused by any other means):
+  // while the box is up and a window manager runs, the box takes it back,
+  // as a modal dialog does. Without a window manager it is left alone.
+  void ownerFocused();
+  // The box answers nothing more; it is taken down by hideIfClosed, unless
+  // it is opened again before.
   void close();
+  // Hides a box closed since the last call; when it had the keyboard, gives
+  // the keyboard back to its owner, which without a window manager nobody
+  // else does. Called once the calendar has run on after an answer.
+  void hideIfClosed();
 
   bool isOpen() const { return shown_; }
   // Whether the event belongs to the box's window, shown or not.
@@ -66,4 +74,5 @@ class ReportBox {
   int scale_ = 1;          // window pixels along each pixel of a glyph
   ReportDialog dialog_;
   bool focusPending_ = false;  // the box has not yet been given the keyboard
+  bool hidePending_ = false;   // closed, but still on the screen
 };
