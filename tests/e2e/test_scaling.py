@@ -246,7 +246,7 @@ class ScaleKeysKeepTheWindowInPlace(ScalingTest):
         before = self.x.geometry(program.window)
         program.keys("2", "0")
         program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
-        program.press_keys_at_full_speed(["Alt_L+Return"] * 10)
+        program.press_keys_at_full_speed(["Alt_L+Return"] * 30)
         # A last key answered shows that every toggle before it was taken.
         program.keys("2")
         program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=1)
