@@ -95,7 +95,7 @@ std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<
 // window as it is, and it is drawn at the size it has.
 void WindowSizing::resizeTo(int scale) {
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
-  const SDL_Rect inside =
-      steps_.step(insideOf(window_), WindowWidth * scale, WindowHeight * scale, frameOf(window_), usableAreaOf(window_));
+  const SDL_Rect inside = steps_.step(insideOf(window_), WindowWidth * scale, WindowHeight * scale, frameOf(window_),
+                                      usableAreaOf(window_));
   placeWindow(window_, inside, false);
 }

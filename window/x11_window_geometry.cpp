@@ -14,8 +14,8 @@ std::optional<FrameExtents> x11FrameExtents(SDL_Window* window) {
   unsigned long after = 0;
   unsigned char* value = nullptr;
   const Atom extents = XInternAtom(x11->display, "_NET_FRAME_EXTENTS", False);
-  if (XGetWindowProperty(x11->display, x11->window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                         &after, &value) != Success) {
+  if (XGetWindowProperty(x11->display, x11->window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &value) != Success) {
     return std::nullopt;
   }
   std::optional<FrameExtents> frame;
