@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/screen_placement.h"
+#include "window/x11_window_geometry.h"
 #include "window/x11_window_position.h"
 
 int largestScaleOn(int display) {
@@ -23,16 +24,28 @@ SDL_Point windowPosition(SDL_Window* window) {
   return at;
 }
 
-SDL_Point centredOver(SDL_Window* window, int width, int height) {
+SDL_Rect insideOf(SDL_Window* window) {
   const SDL_Point corner = windowPosition(window);
-  int windowWidth = 0, windowHeight = 0;
-  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-  SDL_Point at{corner.x + (windowWidth - width) / 2, corner.y + (windowHeight - height) / 2};
+  SDL_Rect inside{corner.x, corner.y, 0, 0};
+  SDL_GetWindowSize(window, &inside.w, &inside.h);
+  return inside;
+}
+
+FrameExtents frameOf(SDL_Window* window) { return x11FrameExtents(window).value_or(FrameExtents{}); }
+
+std::optional<SDL_Rect> usableAreaOf(SDL_Window* window) {
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(window);
-  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-    at.x = std::clamp(at.x, usable.x, std::max(usable.x, usable.x + usable.w - width));
-    at.y = std::clamp(at.y, usable.y, std::max(usable.y, usable.y + usable.h - height));
-  }
-  return at;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  return usable;
+}
+
+SDL_Rect centredOver(SDL_Window* window, int width, int height) {
+  return centredInside(insideOf(window), width, height, frameOf(window), usableAreaOf(window));
+}
+
+void placeWindow(SDL_Window* window, const SDL_Rect& inside, bool fixedSize) {
+  if (x11MoveResize(window, inside, fixedSize)) return;
+  SDL_SetWindowSize(window, inside.w, inside.h);
+  SDL_SetWindowPosition(window, inside.x, inside.y);
 }

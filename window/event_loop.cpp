@@ -61,6 +61,7 @@ void EventLoop::run() {
     // Outside every handler: the calendar runs on with what came, and what
     // it publishes is drawn in this same turn.
     session_.resume();
+    box_.hideIfClosed();
     paintChanges();
     blinkIfDue();
     // A paste waits to type its next keys as soon as the calendar has taken
@@ -103,6 +104,9 @@ void EventLoop::handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_MOVED:
           box_.followOwner();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          box_.ownerFocused();
           break;
         default:
           break;

@@ -9,6 +9,8 @@
 #include "window/report_keys.h"
 #include "window/screen_placement.h"
 #include "window/x11_window_map.h"
+#include "window/x11_dialog_hints.h"
+#include "window/x11_fullscreen.h"
 
 namespace {
 
@@ -55,15 +57,29 @@ bool ReportBox::makeWindow() {
 }
 
 bool ReportBox::open(const ReportRequest& request) {
-  close();
+  // A box taken down in this same turn is still on the screen: it shows the
+  // new report where it stands, as one window that changes its text. Taken
+  // down and mapped again at once, it could reach a window manager that has
+  // not yet let it go, which would then never show it.
+  const bool stillMapped = hidePending_;
+  hidePending_ = false;
+  shown_ = false;
   if (window_ == nullptr && !makeWindow()) return false;
   dialog_.start(request);
   SDL_SetWindowTitle(window_, request.title);
+  if (!stillMapped) x11MarkAsModalDialog(window_, owner_);
   place();
-  if (SDL_GetWindowSurface(window_) == nullptr) return false;
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    hidePending_ = stillMapped;
+    return false;
+  }
   paint();
-  showWithoutWaiting(window_);
   shown_ = true;
+  if (stillMapped) {
+    present();
+    return true;
+  }
+  showWithoutWaiting(window_);
   // The keyboard can go only to a window that can be seen: the box takes it
   // at its first expose.
   focusPending_ = true;
@@ -77,9 +93,9 @@ void ReportBox::place() {
   const ReportLayout& layout = dialog_.layout();
   const int width = layout.columns * GlyphWidth * scale_;
   const int height = layout.rows * GlyphHeight * scale_;
-  SDL_SetWindowSize(window_, width, height);
-  const SDL_Point at = centredOver(owner_, width, height);
-  SDL_SetWindowPosition(window_, at.x, at.y);
+  // Centred over the owner's inside, whatever frames the two have: the same
+  // place each time for the same owner.
+  placeWindow(window_, centredOver(owner_, width, height), true);
 }
 
 void ReportBox::followOwner() {
@@ -88,10 +104,24 @@ void ReportBox::followOwner() {
   paintDue_ = presentDue_ = true;
 }
 
+void ReportBox::ownerFocused() {
+  // Without a window manager only a user's own tool focuses a window, and
+  // whatever it focuses keeps the keyboard.
+  if (!shown_ || !windowManagerRuns(owner_)) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void ReportBox::close() {
   if (!shown_) return;
   shown_ = false;
   paintDue_ = presentDue_ = false;
+  hidePending_ = true;
+}
+
+void ReportBox::hideIfClosed() {
+  if (!hidePending_) return;
+  hidePending_ = false;
   focusPending_ = false;
   const bool hadKeyboard = SDL_GetKeyboardFocus() == window_;
   hideWithoutWaiting(window_);
@@ -119,6 +149,8 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
       // A new size brings a new surface, which holds nothing yet.
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) paintDue_ = presentDue_ = true;
+      // Shown again after being minimised: it takes the keyboard back.
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) focusPending_ = true;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         presentDue_ = true;
         if (focusPending_ && SDL_SetWindowInputFocus(window_) == 0) focusPending_ = false;

@@ -42,9 +42,17 @@ class ReportBox {
   void followOwner();
   // Draws and shows what the events handed over since the last call changed.
   void showChanges();
-  // Hides the box; when it had the keyboard, gives the keyboard back to its
-  // owner, which without a window manager nobody else does.
+  // The owner got the keyboard (clicked, or focused by any other means):
+  // while the box is up and a window manager runs, the box takes it back,
+  // as a modal dialog does. Without a window manager it is left alone.
+  void ownerFocused();
+  // The box answers nothing more; it is taken down by hideIfClosed, unless
+  // it is opened again before.
   void close();
+  // Hides a box closed since the last call; when it had the keyboard, gives
+  // the keyboard back to its owner, which without a window manager nobody
+  // else does. Called once the calendar has run on after an answer.
+  void hideIfClosed();
 
   bool isOpen() const { return shown_; }
   // The box's window; null before the first report.
@@ -74,4 +82,5 @@ class ReportBox {
   bool focusPending_ = false;  // the box has not yet been given the keyboard
   bool paintDue_ = false;      // the surface must be painted anew
   bool presentDue_ = false;    // the surface must be shown
+  bool hidePending_ = false;   // closed, but still on the screen
 };

@@ -14,10 +14,18 @@ int displayOf(SDL_Window* window) { return std::max(SDL_GetWindowDisplayIndex(wi
 
 void WindowSizing::request(WindowCommand command) {
   switch (command) {
+    case WindowCommand::ToggleFullscreen:
+      // Two toggles in a row undo each other: they are never applied, so
+      // that however many come at once, an even number leaves the window
+      // as it was whatever the window manager has done with the first.
+      if (pendingCount_ > 0 && pending_[pendingCount_ - 1] == WindowCommand::ToggleFullscreen) {
+        --pendingCount_;
+        break;
+      }
+      [[fallthrough]];
     case WindowCommand::ScaleUp:
     case WindowCommand::ScaleDown:
     case WindowCommand::StartingScale:
-    case WindowCommand::ToggleFullscreen:
       if (pendingCount_ < pending_.size()) pending_[pendingCount_++] = command;
       break;
     default:
@@ -28,7 +36,19 @@ void WindowSizing::request(WindowCommand command) {
 bool WindowSizing::applyPending() {
   const std::size_t count = pendingCount_;
   pendingCount_ = 0;
-  for (std::size_t i = 0; i < count; ++i) apply(pending_[i]);
+  // Steps in a row add up to one new size, asked for once: the window's
+  // size as the loop knows it lags behind every request not yet answered.
+  std::optional<int> scale;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (pending_[i] == WindowCommand::ToggleFullscreen) {
+      if (scale) resizeTo(*scale);
+      scale.reset();
+      toggleFullscreen();
+    } else if (!isFullscreen()) {  // fullscreen has the desktop's size: there is no other to step to
+      scale = steppedTo(pending_[i], scale);
+    }
+  }
+  if (scale) resizeTo(*scale);
   return count > 0;
 }
 
@@ -39,8 +59,7 @@ bool WindowSizing::isFullscreen() const {
 void WindowSizing::toggleFullscreen() {
   if (coversDisplay_) {
     coversDisplay_ = false;
-    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    placeWindow(window_, windowed_, false);
     return;
   }
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
@@ -53,39 +72,30 @@ void WindowSizing::toggleFullscreen() {
   }
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(displayOf(window_), &display) != 0) return;
-  const SDL_Point corner = windowPosition(window_);
-  windowed_.x = corner.x;
-  windowed_.y = corner.y;
-  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  windowed_ = insideOf(window_);
   coversDisplay_ = true;
-  SDL_SetWindowPosition(window_, display.x, display.y);
-  SDL_SetWindowSize(window_, display.w, display.h);
+  placeWindow(window_, display, false);
   SDL_RaiseWindow(window_);
 }
 
-void WindowSizing::apply(WindowCommand command) {
-  if (command == WindowCommand::ToggleFullscreen) {
-    toggleFullscreen();
-    return;
+std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from) const {
+  if (command == WindowCommand::StartingScale) return startingScale_;
+  if (!from) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    from = largestWholeScale(width, height);
   }
-  // Fullscreen has the desktop's size: there is no other to step to.
-  if (isFullscreen()) return;
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  const int current = largestWholeScale(width, height);
-  const int largest = largestScaleOn(displayOf(window_));
-  int scale = startingScale_;
-  if (command == WindowCommand::ScaleUp) scale = steppedScale(current, 1, largest);
-  if (command == WindowCommand::ScaleDown) scale = steppedScale(current, -1, largest);
-  if (scale > 0) resizeTo(scale);
+  const int scale = steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largestScaleOn(displayOf(window_)));
+  if (scale == 0) return std::nullopt;  // below scale 1 a step down changes nothing
+  return scale;
 }
 
-// Grows or shrinks the window about its centre, kept on the display.
+// Grows or shrinks the window about its centre, kept with its frame on the
+// display, and returns at once: a window manager that refuses leaves the
+// window as it is, and it is drawn at the size it has.
 void WindowSizing::resizeTo(int scale) {
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
-  const int width = WindowWidth * scale;
-  const int height = WindowHeight * scale;
-  const SDL_Point at = centredOver(window_, width, height);
-  SDL_SetWindowSize(window_, width, height);
-  SDL_SetWindowPosition(window_, at.x, at.y);
+  const SDL_Rect inside = steps_.step(insideOf(window_), WindowWidth * scale, WindowHeight * scale, frameOf(window_),
+                                      usableAreaOf(window_));
+  placeWindow(window_, inside, false);
 }

@@ -28,16 +28,22 @@ unsigned char* rootProperty(Display* display, const char* name, Atom type, unsig
 
 }  // namespace
 
+bool windowManagerRuns(SDL_Window* window) {
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return true;
+  unsigned long count = 0;
+  unsigned char* check = rootProperty(x11->display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, count);
+  if (check == nullptr) return false;
+  XFree(check);
+  return true;
+}
+
 bool windowManagerMakesFullscreen(SDL_Window* window) {
   const std::optional<X11Window> x11 = x11WindowOf(window);
   if (!x11) return true;
+  if (!windowManagerRuns(window)) return false;
   Display* display = x11->display;
-  // A window manager that follows the desktop conventions names a window of
-  // its own here while it runs.
   unsigned long count = 0;
-  unsigned char* check = rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, count);
-  if (check == nullptr) return false;
-  XFree(check);
   unsigned char* supported = rootProperty(display, "_NET_SUPPORTED", XA_ATOM, count);
   if (supported == nullptr) return false;
   const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);

@@ -7,15 +7,16 @@ centred at the largest whole scale that fits, each glyph pixel a block of
 one colour and black around it, before it is decoded (screen_decoder.py).
 """
 
+import signal
 import subprocess
 import time
 import unittest
 
-from calendar_window import PROGRAM, POLL_SECONDS, WAIT_SECONDS
+from calendar_window import PROGRAM, POLL_SECONDS, WAIT_SECONDS, X_PROBE
 from expected_screens import CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION
 from screen_decoder import read_xwd
 from test_window import MONTH_13, REPORT, YES_FOCUSED, WindowTest, answer, first_month, report_text
-from window_manager import WindowManager
+from window_manager import RefusingWindowManager, WindowManager
 
 # Large enough for scale 4; fullscreen on it is scale 4 without margins.
 LARGE_SCREEN = "2560x1600"
@@ -191,6 +192,108 @@ class ScaleKeys(ScalingTest):
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=2)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class ScaleKeysKeepTheWindowInPlace(ScalingTest):
+    """Ctrl+Plus and Ctrl+Minus grow and shrink the window about its centre,
+    keep its frame on the screen, and undo each other."""
+
+    SCREEN = "1600x1000"  # room for scale 2 with a frame, but not centred on the corner
+
+    def frame_on_screen(self, program):
+        x, y, width, height = self.x.outer_geometry(program.window)
+        screen_width, screen_height = (int(n) for n in self.SCREEN.split("x"))
+        return x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height
+
+    def test_from_the_top_left_corner_the_frame_stays_on_the_screen_and_minus_puts_it_back(self):
+        program = self.start()
+        self.x.tool("xdotool", "windowmove", "--sync", program.window, "0", "0")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.x.outer_geometry(program.window)[:2] != (0, 0) and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+        self.assertEqual(self.x.outer_geometry(program.window)[:2], (0, 0), "the frame touches the corner")
+        before = self.x.geometry(program.window)
+        program.keys("ctrl+plus")
+        self.wait_for_size(program.window, 1280, 800)
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=2)
+        self.assertTrue(self.frame_on_screen(program), self.x.outer_geometry(program.window))
+        program.keys("ctrl+minus")
+        self.wait_for_size(program.window, 640, 400)
+        after = self.x.geometry(program.window)
+        self.assertLessEqual(max(abs(after[0] - before[0]), abs(after[1] - before[1])), 2, (before, after))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_steps_grow_and_shrink_the_window_about_its_centre(self):
+        program = self.start()
+        x, y, width, height = self.x.geometry(program.window)
+        centre = (2 * x + width, 2 * y + height)
+        for key, scale in [("ctrl+plus", 2), ("ctrl+minus", 1), ("ctrl+plus", 2), ("ctrl+0", 1)]:
+            with self.subTest(key=key):
+                program.keys(key)
+                self.wait_for_size(program.window, 640 * scale, 400 * scale)
+                x, y, width, height = self.x.geometry(program.window)
+                self.assertLessEqual(abs(2 * x + width - centre[0]), 2, "horizontal centre")
+                self.assertLessEqual(abs(2 * y + height - centre[1]), 2, "vertical centre")
+                self.assertTrue(self.frame_on_screen(program))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_an_even_number_of_alt_enter_at_machine_speed_leaves_the_window_as_it_was(self):
+        program = self.start()
+        before = self.x.geometry(program.window)
+        program.keys("2", "0")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
+        program.press_keys_at_full_speed(["Alt_L+Return"] * 30)
+        # A last key answered shows that every toggle before it was taken.
+        program.keys("2")
+        program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=1)
+        time.sleep(0.5)  # time for a fullscreen that a toggle may still bring
+        self.assertEqual(self.x.geometry(program.window)[2:], before[2:])
+        program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=1)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class ScaleKeysKeepTheWindowInPlaceUnderAWindowManager(ScaleKeysKeepTheWindowInPlace):
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(WindowManager(self.x).close)
+
+
+class ScaleKeysUnderAWindowManagerThatRefuses(ScalingTest):
+    """A window manager that refuses every resize, as tiling ones do: a scale
+    step changes nothing and holds nothing up."""
+
+    SCREEN = LARGE_SCREEN
+
+    PRESSES = ["Control_L+plus"] * 20
+
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(RefusingWindowManager(self.x, X_PROBE).close)
+
+    def test_refused_steps_leave_the_scale_as_it_was_and_the_keys_after_them_are_served(self):
+        program = self.start()
+        program.press_keys_at_full_speed(self.PRESSES)
+        program.keys("2", "0")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
+        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_a_stop_right_after_refused_steps_is_served_at_once(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        program.press_keys_at_full_speed(self.PRESSES)
+        sent = time.monotonic()
+        program.process.send_signal(signal.SIGTERM)
+        status = program.wait_for_exit()
+        took = time.monotonic() - sent
+        self.assertEqual(status, 0)
+        # Generous: each refused step used to hold the loop up for about
+        # 0.2 s, 1.8 s in all for these presses.
+        self.assertLess(took, 0.5, f"the stop took {took:.3f} s")
 
 
 class Fullscreen(ScalingTest):

@@ -355,6 +355,43 @@ class ReportBoxChecks:
         self.assertEqual(self.x.top_level_windows().keys() & {REPORT, "Untitled"}, set())
         self.assertEqual(program.windows_titled(REPORT), [])
 
+    def box_centre(self, box):
+        """Twice the centre of the box, so that it is a whole number."""
+        x, y, width, height = self.x.geometry(box)
+        return 2 * x + width, 2 * y + height
+
+    def test_the_boxes_of_a_run_open_at_one_place_centred_over_the_window(self):
+        program, box = self.open_report()
+        centres = [self.box_centre(box)]
+        program.keys("Return")  # Yes
+        box = program.wait_for_box(REPORT, report_text(106), YES_FOCUSED)
+        centres.append(self.box_centre(box))
+        program.keys("Return")  # Yes: the navigation question follows
+        self.assertHasTheKeyboard(program, program.window)
+        program.keys(*answer("d"), *MONTH_13)  # a different month: 13 again
+        box = program.wait_for_box(REPORT, report_text(82), YES_FOCUSED)
+        centres.append(self.box_centre(box))
+        wx, wy, ww, wh = self.x.geometry(program.window)
+        for x, y in centres:
+            self.assertLessEqual(abs(x - (2 * wx + ww)), 1, f"horizontal centres of {centres}")
+            self.assertLessEqual(abs(y - (2 * wy + wh)), 1, f"vertical centres of {centres}")
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_the_box_is_a_modal_dialog_of_the_window_and_of_fixed_size(self):
+        program, box = self.open_report()
+        hints = self.x.tool("xprop", "-id", box, "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR", "_NET_WM_STATE",
+                            "WM_NORMAL_HINTS").stdout.decode()
+        _, _, width, height = self.x.geometry(box)
+        for expected in ["_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG\n",
+                         f"WM_TRANSIENT_FOR(WINDOW): window id # {program.window}\n",
+                         "_NET_WM_STATE_MODAL",
+                         f"program specified minimum size: {width} by {height}\n",
+                         f"program specified maximum size: {width} by {height}\n"]:
+            self.assertIn(expected, hints)
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
+
 
 class ErrorReport(ReportBoxChecks, WindowTest):
     """The report box without a window manager: the program alone places it,
@@ -455,6 +492,45 @@ class ErrorReportUnderAWindowManager(ReportBoxChecks, WindowTest):
     def setUp(self):
         super().setUp()
         self.addCleanup(WindowManager(self.x).close)
+
+    def test_the_frame_offers_neither_resize_nor_maximise(self):
+        program, box = self.open_report()
+        actions = self.x.tool("xprop", "-id", box, "_NET_WM_ALLOWED_ACTIONS").stdout.decode()
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        for refused in ["_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"]:
+            self.assertNotIn(refused, actions)
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_the_box_keeps_the_keyboard_when_the_window_is_clicked_or_focused(self):
+        def click(program, box):
+            wx, wy, _, _ = self.x.geometry(program.window)
+            self.x.tool("xdotool", "mousemove", str(wx + 4), str(wy + 4), "click", "1")
+
+        def activate(program, box):
+            self.x.tool("xdotool", "windowactivate", program.window, ok_codes=(0, 1))
+
+        def restore_after_minimising(window_of):
+            def give(program, box):
+                self.x.tool("xdotool", "windowminimize", "--sync", window_of(program, box))
+                self.x.tool("xdotool", "windowactivate", program.window, ok_codes=(0, 1))
+            return give
+
+        cases = {
+            "a click on the window": click,
+            "the window activated": activate,
+            "the window minimised and restored": restore_after_minimising(lambda program, box: program.window),
+            "the box minimised and the window restored": restore_after_minimising(lambda program, box: box),
+        }
+        for name, give in cases.items():
+            with self.subTest(name):
+                program, box = self.open_report()
+                self.assertHasTheKeyboard(program, box)
+                give(program, box)
+                time.sleep(0.5)  # for the window manager to move the keyboard, were it to
+                self.assertHasTheKeyboard(program, box)
+                program.keys("Escape")  # the box answers: No
+                self.assertEndsWithoutAnotherBox(program, box)
 
 
 class NoWindow(WindowTest):

@@ -60,3 +60,19 @@ class WindowManager:
     def close(self):
         end_process(self.process)
         self.home.cleanup()
+
+
+class RefusingWindowManager:
+    """A window manager that shows windows but refuses every move and resize
+    of a shown one, as tiling ones do (x_probe refuse-moves)."""
+
+    def __init__(self, x, probe):
+        self.process = subprocess.Popen([probe, "refuse-moves"], env=x.env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        if self.process.stdout.readline() != b"ready\n":
+            self.close()
+            raise AssertionError("the refusing window manager did not start")
+
+    def close(self):
+        end_process(self.process)
+        self.process.stdout.close()

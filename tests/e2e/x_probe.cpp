@@ -14,12 +14,20 @@
 //       presses and releases each key in turn through XTEST, as fast as the
 //       server takes them: a storm of keys that no typist and no xdotool
 //       (which pauses between keys) makes. Every key symbol must have a key.
+//       KEYSYM+KEYSYM... (such as Control_L+plus) presses them in order and
+//       releases them in reverse order, as a combination.
 //   x_probe hold-clipboard
 //       takes the CLIPBOARD selection with a window of its own, prints that
 //       window's id and then never reads another event: an owner that does
 //       not answer, until it is killed.
 //   x_probe clipboard-owner
 //       prints the id of the window that owns the CLIPBOARD (0x0: none).
+//   x_probe refuse-moves
+//       acts as a window manager that shows every window but refuses every
+//       move and resize of a shown one, as tiling window managers do: it
+//       answers each with the geometry the window keeps (ICCCM 4.1.5). Says
+//       "ready" on its standard output once it manages the screen, and runs
+//       until it is ended.
 //
 // Exits 2 when the display or the window cannot be reached.
 
@@ -84,19 +92,25 @@ int pressKeys(Display* display, int count, char** names) {
     std::fprintf(stderr, "x_probe: the server has no XTEST\n");
     return 2;
   }
-  std::vector<KeyCode> codes;
+  std::vector<std::vector<KeyCode>> combinations;
   for (int i = 0; i < count; ++i) {
-    const KeySym symbol = XStringToKeysym(names[i]);
-    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
-    if (code == 0) {
-      std::fprintf(stderr, "x_probe: no key for %s\n", names[i]);
-      return 2;
+    std::vector<KeyCode> codes;
+    char* rest = names[i];
+    while (char* name = std::strtok(rest, "+")) {
+      rest = nullptr;
+      const KeySym symbol = XStringToKeysym(name);
+      const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+      if (code == 0) {
+        std::fprintf(stderr, "x_probe: no key for %s\n", name);
+        return 2;
+      }
+      codes.push_back(code);
     }
-    codes.push_back(code);
+    combinations.push_back(codes);
   }
-  for (const KeyCode code : codes) {
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  for (const std::vector<KeyCode>& codes : combinations) {
+    for (const KeyCode code : codes) XTestFakeKeyEvent(display, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display, *code, False, CurrentTime);
   }
   XSync(display, False);
   return 0;
@@ -117,6 +131,43 @@ int printClipboardOwner(Display* display) {
   return 0;
 }
 
+[[noreturn]] void refuseMoves(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapRequest) {
+      XMapWindow(display, event.xmaprequest.window);
+    } else if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& request = event.xconfigurerequest;
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display, request.window, &attributes) == 0) continue;
+      if (attributes.map_state == IsUnmapped) {
+        // Not shown yet: nothing to keep.
+        XWindowChanges changes{request.x, request.y, request.width, request.height, request.border_width, 0, 0};
+        XConfigureWindow(display, request.window,
+                         static_cast<unsigned>(request.value_mask & (CWX | CWY | CWWidth | CWHeight)), &changes);
+        continue;
+      }
+      XEvent answer{};
+      answer.xconfigure.type = ConfigureNotify;
+      answer.xconfigure.event = request.window;
+      answer.xconfigure.window = request.window;
+      answer.xconfigure.x = attributes.x;
+      answer.xconfigure.y = attributes.y;
+      answer.xconfigure.width = attributes.width;
+      answer.xconfigure.height = attributes.height;
+      answer.xconfigure.border_width = attributes.border_width;
+      XSendEvent(display, request.window, False, StructureNotifyMask, &answer);
+    }
+    XFlush(display);
+  }
+}
+
 // A window that went away between the test's look-up and this request is
 // reported like an unreachable one, not by Xlib's default handler's exit(1).
 int reportError(Display*, XErrorEvent* error) {
@@ -127,15 +178,16 @@ int reportError(Display*, XErrorEvent* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool clipboardCommand =
-      argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 || std::strcmp(argv[1], "clipboard-owner") == 0);
+  const bool argumentFree = argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 ||
+                                          std::strcmp(argv[1], "clipboard-owner") == 0 ||
+                                          std::strcmp(argv[1], "refuse-moves") == 0);
   const bool known =
-      clipboardCommand || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
-                                         std::strcmp(argv[1], "press-keys") == 0));
+      argumentFree || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
+                                     std::strcmp(argv[1], "press-keys") == 0));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
-                 "clipboard-owner\n");
+                 "clipboard-owner | refuse-moves\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -145,6 +197,7 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(reportError);
   int status = 0;
+  if (std::strcmp(argv[1], "refuse-moves") == 0) refuseMoves(display);
   if (std::strcmp(argv[1], "map-keys") == 0) {
     status = mapKeys(display, argc - 2, argv + 2);
   } else if (std::strcmp(argv[1], "press-keys") == 0) {

@@ -20,8 +20,9 @@ echo "checking $deb"
 
 # Debian's archive wants a first upload to close the bug that asked for it;
 # this package is not uploaded there.
-lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" \
-  || fail "lintian reports problems"
+# Every tag counts, the pedantic ones too.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  --suppress-tags initial-upload-closes-no-bugs "$deb" || fail "lintian reports problems"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
@@ -63,15 +64,38 @@ grep -qx 'Icon=perpetual-calendar' "$unpacked/usr/share/applications/perpetual-c
 zcat "$unpacked/usr/share/man/man1/perpetual-calendar.1.gz" | grep -q 'Ctrl+Shift+V' \
   || fail "the manual page does not name the paste keys"
 
-# The font's notice, as make_font.py writes it into the generated source,
-# stands word for word in the copyright file.
-python3 - "$unpacked/usr/share/doc/perpetual-calendar/copyright" <<'PYTHON' || fail "the copyright file lacks the font's notice"
+# The copyright file is in Debian's machine-readable format (parsed strictly
+# by Debian's own module): the program under the licence of LICENSE, and the
+# font under its notice, word for word as make_font.py writes it into the
+# generated source.
+/usr/bin/python3 - "$unpacked/usr/share/doc/perpetual-calendar/copyright" <<'PYTHON' || fail "the copyright file"
 import importlib.util, sys
+from debian.copyright import Copyright
+
+def words(text):
+    return " ".join(text.split())
+
+copyright = Copyright(open(sys.argv[1]), strict=True)
+program = copyright.find_files_paragraph("calendar/month_layout.cpp")
+licence = next(p for p in copyright.all_license_paragraphs() if p.license.synopsis == program.license.synopsis)
+expected = open("LICENSE").read()
+expected = expected[expected.index("Permission is hereby granted"):]
+problems = []
+if program.license.synopsis != "Expat" or words(licence.license.text) != words(expected):
+    problems.append("the program's files are not under the licence of LICENSE")
+if words(program.copyright) not in words(open("LICENSE").read()):
+    problems.append("the program's copyright line is not the one of LICENSE")
+
 spec = importlib.util.spec_from_file_location("make_font", "tools/make_font.py")
 make_font = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(make_font)
-notice = "\n".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines())
-sys.exit(0 if notice in open(sys.argv[1]).read() else 1)
+notice = words(" ".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines()))
+font = copyright.find_files_paragraph("window/font_8x16.cpp")
+origin = font.comment[:font.comment.index("whose notice is") + len("whose notice is")] + ":"
+if words(" ".join([origin, font.copyright, font.license.text])) != notice:
+    problems.append("the font's paragraph is not the font's notice")
+print("\n".join(problems), file=sys.stderr)
+sys.exit(1 if problems else 0)
 PYTHON
 
 icons=$(mktemp -d)

@@ -1,0 +1,90 @@
+#include "window/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// A 1600x1000 display with a 30-pixel panel at the top, and a frame with a
+// 20-pixel title bar and borders of 1.
+constexpr SDL_Rect Usable{0, 30, 1600, 970};
+constexpr FrameExtents Frame{1, 1, 20, 1};
+
+std::string text(const SDL_Rect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
+TEST(CentredInside, CentresAndKeepsTheWholeFrameInsideTheUsableArea) {
+  struct Case {
+    const char* name;
+    SDL_Rect over;
+    int width, height;
+    std::optional<SDL_Rect> usable;
+    SDL_Rect expected;
+  };
+  const Case cases[] = {
+      {"room all around: centred", {400, 300, 640, 400}, 1280, 800, Usable, {80, 100, 1280, 800}},
+      {"near the top left: the frame touches the panel and the left edge",
+       {1, 50, 640, 400},
+       1280,
+       800,
+       Usable,
+       {1, 50, 1280, 800}},
+      {"near the bottom right: the frame touches both edges",
+       {950, 590, 640, 400},
+       1280,
+       800,
+       Usable,
+       {319, 199, 1280, 800}},
+      {"larger than the display: the title bar stays reachable",
+       {100, 100, 640, 400},
+       1920,
+       1200,
+       Usable,
+       {1, 50, 1920, 1200}},
+      {"a smaller box over a window", {80, 100, 1280, 800}, 248, 144, Usable, {596, 428, 248, 144}},
+      {"odd differences round towards 0", {0, 100, 101, 101}, 100, 100, std::nullopt, {0, 100, 100, 100}},
+      {"the display unknown: centred, even off the screen",
+       {-100, -50, 640, 400},
+       1280,
+       800,
+       std::nullopt,
+       {-420, -250, 1280, 800}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text(centredInside(c.over, c.width, c.height, Frame, c.usable)), text(c.expected)) << c.name;
+  }
+}
+
+TEST(SizeSteps, AStepBackUndoesTheStepEvenWhereItWasMovedToStayOnTheDisplay) {
+  SizeSteps steps;
+  const SDL_Rect corner{1, 50, 640, 400};
+  const SDL_Rect grown = steps.step(corner, 1280, 800, Frame, Usable);
+  EXPECT_EQ(text(grown), "1,50 1280x800");
+  EXPECT_EQ(text(steps.step(grown, 640, 400, Frame, Usable)), text(corner));
+
+  // Clamped at the bottom right, and back.
+  const SDL_Rect low{950, 590, 640, 400};
+  const SDL_Rect grownLow = steps.step(low, 1280, 800, Frame, Usable);
+  EXPECT_EQ(text(grownLow), "319,199 1280x800");
+  EXPECT_EQ(text(steps.step(grownLow, 640, 400, Frame, Usable)), text(low));
+}
+
+TEST(SizeSteps, AWindowMovedOrSteppedOnSinceIsShrunkAboutItsCentre) {
+  SizeSteps steps;
+  const SDL_Rect grown = steps.step({1, 50, 640, 400}, 1280, 800, Frame, Usable);
+  // Moved by the user after the step: what it was before no longer counts.
+  const SDL_Rect moved{grown.x + 100, grown.y + 60, grown.w, grown.h};
+  EXPECT_EQ(text(steps.step(moved, 640, 400, Frame, Usable)), "421,310 640x400");
+
+  // A second step up: going back down returns to the first step's result,
+  // not to where the window stood before both.
+  SizeSteps twice;
+  const SDL_Rect first = twice.step({1, 50, 640, 400}, 1280, 800, Frame, Usable);
+  const SDL_Rect second = twice.step(first, 1920, 1200, Frame, Usable);
+  EXPECT_EQ(text(twice.step(second, 1280, 800, Frame, Usable)), text(first));
+}
+
+}  // namespace

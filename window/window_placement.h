@@ -1,0 +1,46 @@
+#pragma once
+// Where a window goes when the program gives it a new size: plain
+// arithmetic over rectangles in screen coordinates, no window library.
+//
+// A window's inside is the part the program draws; a window manager may put
+// a frame around it (a title bar on top, borders), given by its extents on
+// each side. What must stay on the display is the whole framed window.
+
+#include <SDL_rect.h>
+
+#include <optional>
+
+// How far a window manager's frame reaches out of the window's inside, in
+// pixels on each side; all 0 where nobody frames windows.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// The inside of a window of width x height centred over `over` (the inside of
+// another window, or of the same one at its old size), then moved only as far
+// as needed to keep its frame inside `usable` (the display's usable area).
+// A framed window larger than `usable` has its frame's top left corner at
+// usable's, so that the title bar stays reachable. Without `usable` it is
+// centred and not moved.
+SDL_Rect centredInside(const SDL_Rect& over, int width, int height, const FrameExtents& frame,
+                       const std::optional<SDL_Rect>& usable);
+
+// Steps of a window's size that grow and shrink it about its centre, kept on
+// the display as centredInside does. A step back to the size the window had
+// before the previous step, with the window still where that step left it,
+// puts it back where it was before that step, even where the step had to
+// move it to keep it on the display: Ctrl+Plus then Ctrl+Minus undo each
+// other.
+class SizeSteps {
+ public:
+  // The inside the window at `current` takes for the new size.
+  SDL_Rect step(const SDL_Rect& current, int width, int height, const FrameExtents& frame,
+                const std::optional<SDL_Rect>& usable);
+
+ private:
+  std::optional<SDL_Rect> before_;  // the inside before the previous step
+  std::optional<SDL_Rect> after_;   // where the previous step put it
+};
