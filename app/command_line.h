@@ -48,11 +48,6 @@ inline constexpr int LargestScale = 8;
 // `arguments` without the program's name.
 CommandLine parseCommandLine(std::span<const char* const> arguments);
 
-// The argument in single quotes, as printable text: control characters
-// (C0, DEL and C1), a backslash and bytes that are not UTF-8 are written as
-// \xHH (a backslash as \\), every other character as it is.
-std::string quotedArgument(std::string_view argument);
-
 // Every option and key combination, one line each, for --help.
 std::string_view helpText();
 

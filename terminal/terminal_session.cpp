@@ -14,8 +14,15 @@
 #include <string_view>
 
 #include "posix/stop_grace.h"
+#include "screen/quoted_text.h"
 
 namespace {
+
+// TERM as messages show it, its control characters escaped.
+std::string quotedTerm() {
+  const char* type = std::getenv("TERM");
+  return quotedArgument(type != nullptr ? type : "");
+}
 
 SCREEN* terminal = nullptr;
 
@@ -71,8 +78,7 @@ bool openTerminal() {
   const bool modesRead = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
   terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
-    const char* type = std::getenv("TERM");
-    std::fprintf(stderr, "perpetual-calendar: cannot drive a terminal of type '%s'\n", type != nullptr ? type : "");
+    std::fprintf(stderr, "perpetual-calendar: cannot drive a terminal of type %s\n", quotedTerm().c_str());
     return false;
   }
   set_term(terminal);
@@ -82,9 +88,8 @@ bool openTerminal() {
     endwin();
     delscreen(terminal);
     terminal = nullptr;
-    const char* type = std::getenv("TERM");
     std::fprintf(stderr, "perpetual-calendar: TERM=%s names a terminal without cursor addressing\n",
-                 type != nullptr ? type : "");
+                 quotedTerm().c_str());
     return false;
   }
   if (modesRead) keepRestoreForStopGrace(shellModes);

@@ -292,18 +292,24 @@ class NoTerminal(unittest.TestCase):
         self.assertEqual(run.stdout, b"")
         self.assertEqual(run.stderr, b"perpetual-calendar: --terminal needs a terminal on its input and output\n")
 
-    def test_a_terminal_without_cursor_addressing_is_refused_in_one_line_naming_term(self):
-        controller, terminal = pty.openpty()
-        self.addCleanup(os.close, controller)
-        try:
-            run = subprocess.run([PROGRAM, "--terminal"], stdin=terminal, stdout=terminal, capture_output=False,
-                                 stderr=subprocess.PIPE, env=dict(os.environ, TERM="dumb"), timeout=WAIT_SECONDS)
-        finally:
-            os.close(terminal)
-        self.assertEqual(run.returncode, 1)
-        lines = run.stderr.decode().splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("TERM=dumb", lines[0])
+    def test_a_terminal_it_cannot_drive_is_refused_in_one_line_naming_term(self):
+        # A TERM with an escape sequence in it is shown escaped: nothing of it
+        # reaches the terminal raw.
+        for term, named in (("dumb", "TERM='dumb'"), ("no\x1b[2Jsuch", "'no\\x1b[2Jsuch'")):
+            with self.subTest(term=term):
+                controller, terminal = pty.openpty()
+                try:
+                    run = subprocess.run([PROGRAM, "--terminal"], stdin=terminal, stdout=terminal,
+                                         capture_output=False, stderr=subprocess.PIPE,
+                                         env=dict(os.environ, TERM=term), timeout=WAIT_SECONDS)
+                finally:
+                    os.close(terminal)
+                    os.close(controller)
+                self.assertEqual(run.returncode, 1)
+                lines = run.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(named, lines[0])
+                self.assertNotIn("\x1b", lines[0])
 
 
 if __name__ == "__main__":
