@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program is asked to do by its command line. Knows no platform, so
 // that every option is checked before anything is opened.

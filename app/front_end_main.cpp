@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front ends' program: runs the calendar in a window or in the terminal.
 // The program that users start (main.cpp) starts this one for every
 // interactive run, with the same arguments; run directly, it answers every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program users start. It links nothing but the standard library, so
 // that printing, --help and --version load nothing of a window or a
 // terminal; for an interactive run it replaces itself (exec, the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/printing.h"
 
 #include "dialogue/month_printout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What printing a month or a year writes: the months as the calendar's screen
 // shows them (dialogue/month_printout.h), one after the other with an empty

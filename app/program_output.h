@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program does before, or instead of, opening a window or the
 // terminal: a bad command line, --help, --version, and printing. Shared by

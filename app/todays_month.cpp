@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/todays_month.h"
 
 #include <ctime>

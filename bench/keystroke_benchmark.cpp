@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One keystroke through the line input on an answer of 255 characters: the
 // echo or redraw, the validation, and the publishing of the screen that every
 // wait for a key does. The driver hands the waiting line input one key and

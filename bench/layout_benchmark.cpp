@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month layout and grid fill over every month of the years whose calendar is
 // exact (-4712 to 41220), in both calendar systems.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Measures the page in headless Chromium and prints its figures as a table.
 
     page_probe.py PAGE [--runs 5] [--idle-seconds 10] [--keys 60]

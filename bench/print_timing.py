@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times printing a year, start-up included, side by side with ncal -y:
 
     python3 bench/print_timing.py RUNS PROGRAM YEAR > results/print-year.txt

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the table of scripts/bench.sh from the raw results it left:
 
     python3 bench/report_table.py build/bench/results

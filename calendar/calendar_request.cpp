@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/calendar_request.h"
 
 void chooseCalendarSystem(CalendarRequest& request, CalendarSystem system) {

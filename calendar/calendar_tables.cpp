@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/calendar_tables.h"
 
 void loadCalendarTables(CalendarTables& tables) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calendar's fixed tables: month titles, month lengths and day labels.
 // Entry 0 of each table is never loaded: the empty text, or 0.

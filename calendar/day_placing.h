@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two ways the month layout places the days of a month in its grid, the
 // loop body of fillMonthGrid. Only fillMonthGrid calls them; they are declared

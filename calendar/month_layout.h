@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Places the days of one month in a Monday-first grid of six weeks.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calendar's number rules. Every quantity is a 32-bit float and every
 // operation is rounded to 32 bits; these helpers supply the few places where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/run_time_errors.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The compiler warnings every target of the project is built with. Whether they
 # stop the build is the build's choice (CMAKE_COMPILE_WARNING_AS_ERROR, which the
 # presets that CI uses turn on), so that a user's build never fails on a warning

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sanitizers for a whole build tree, chosen by its preset (address,undefined or
 # thread). They go on every target alike, libraries, programs and tests: a
 # sanitizer has to see all the code that runs in a process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/answer_rules.h"
 
 #include <algorithm>

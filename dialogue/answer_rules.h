@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which typed answers are acceptable, and what they are worth.
 //

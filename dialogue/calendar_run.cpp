@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/calendar_run.h"
 
 bool waitIsOver(const CalendarRun& run, RunWait wait) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything one run of the calendar keeps: single records that live from
 // start to end, what the user has typed and not yet had taken, and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/calendar_session.h"
 
 #include "dialogue/control_loop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run of the calendar as a front end holds it: the dialogue's coroutine, and
 // the calls through which the front end's event loop feeds it what the user

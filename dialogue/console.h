@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the dialogue needs of the platform: a window or terminal that shows
 // its text screen and report boxes. This is the only thing a front end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/control_loop.h"
 
 #include "dialogue/failure_reports.h"

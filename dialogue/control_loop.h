@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's entry and its control loop: one DialogueStep after the other.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a run ends when the user asks to stop or something goes wrong.
 

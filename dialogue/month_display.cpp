@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/month_display.h"
 
 #include "calendar/number_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows one month: an empty row, the title line, the weekday header, six week
 // rows and an empty row.

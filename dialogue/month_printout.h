@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A month as text for standard output: the rows the calendar's screen shows
 // for it, worked out by the screen's own code (showMonth) on a screen of its

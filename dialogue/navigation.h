@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // After each month: the step to the next or previous month, a new request, or
 // the orderly end of the program.

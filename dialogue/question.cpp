@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/question.h"
 
 #include "dialogue/failure_reports.h"

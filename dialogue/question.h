@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A question of the dialogue: its prompt, then the answer typed to it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a report box shows and how it is answered, apart from any window or
 // terminal: the title and text laid out on a grid of cells inside a frame, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A report box the dialogue asks for: its title, its text and its buttons.
 // Fixed buffers: making, copying and showing a request never needs memory

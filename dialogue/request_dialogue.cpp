@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/request_dialogue.h"
 
 #include "dialogue/question.h"

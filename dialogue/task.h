@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialogue's coroutines: Task<T>, a piece of the dialogue that its caller
 // co_awaits, and the fixed block their frames come from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary years and months, in both calendar systems, through the month
 // layout and the month display, one after the other in one run as the
 // calendar shows them, so that what one month leaves behind (the day counter

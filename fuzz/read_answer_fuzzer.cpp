@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary keys typed into the line input, for both kinds of answer.
 //
 // The answer typed so far is worked out here from the keys alone, by the rules

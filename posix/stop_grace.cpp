@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "posix/stop_grace.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stop's grace: once a stop signal has come, the front end's loop has
 // StopGraceMilliseconds to end the process itself. It does so in its next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SIGINT, SIGTERM and SIGHUP as stop requests: the program ends as when its
 // window is closed or its terminal asked to stop, with exit status 0, within

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text screen as clipboard text, and clipboard text as typed keys. The
 // clipboard holds UTF-8; the screen and the keys hold code page 437 codes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The compiled-in character font: one 8x16 glyph for each of the 256 codes.
 

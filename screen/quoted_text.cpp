@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/quoted_text.h"
 
 std::string quotedArgument(std::string_view argument) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text from outside the program (an argument, an environment variable) put
 // into a message between single quotes, so that nothing in it reaches the

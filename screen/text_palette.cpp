@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/text_palette.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a cell of the text screen looks, apart from any pixel format: the
 // 16-colour text palette and the lit pixels of each line of a glyph, with the

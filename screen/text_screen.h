@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text screen: 25 rows of 80 cells, a cursor and a print area. A plain
 // value: writing changes it and nothing else, and a console shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The queue of keys typed and not yet taken: at most 15, oldest first. A key
 // pressed while 15 wait is dropped. Filled and emptied on one thread.

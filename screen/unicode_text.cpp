@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/unicode_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text as platforms deliver and take it, UTF-8, turned into the screen's
 // character codes and back.

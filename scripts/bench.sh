@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the calendar as a user feels it, side by side with a plain terminal
 # (xterm) in the same run and under the same X server, and prints one table:
 # each figure for both, their ratio, the target and whether it is met.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang, AddressSanitizer, UndefinedBehavior-
 # Sanitizer and the standard library's own bounds checks, and runs them side by
 # side for a fixed time:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only those that are missing.
 #   install-packages.sh run    what building and running the program needs
 #   install-packages.sh package  that, plus what building the Debian package needs

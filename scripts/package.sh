@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, build/package/perpetual-calendar_<version>_<arch>.deb
 # (installing missing packages first): a Release build with Debian's hardening
 # flags, stripped, its dependencies found in the binary by dpkg-shlibdeps.

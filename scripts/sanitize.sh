@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the tests with sanitizers in a build directory of their own, and runs
 # them. A failing test or any sanitizer report fails the script.
 #   build/asan   every test, unit and end-to-end, with AddressSanitizer,

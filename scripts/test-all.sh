@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test (installing missing packages first):
 # the headless unit tests, the end-to-end tests of the real window under Xvfb,
 # the Debian package with lintian, the sanitizer build and a short run of each

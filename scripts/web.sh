@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the calendar's page (installing missing packages first):
 # build/web/perpetual-calendar.html, one file that holds the program as
 # WebAssembly, its script and its style, and needs nothing else. Open it from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bytes a terminal sends, decoded into what one read of a key gives
 // (TerminalRead): a key's escape sequence, as the terminal's description

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the keys that wait on the terminal: the bytes read from its
 // descriptor in slices of a bounded size, decoded and translated into the

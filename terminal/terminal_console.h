@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The terminal's side of the dialogue, apart from curses and the descriptors:
 // it holds the calendar's run, keeps what the calendar last published, the

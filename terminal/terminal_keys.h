@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns the keys read from the terminal into type-ahead keys, report box
 // keys, stop and suspend requests. Pure translation: no curses call, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one loop in the terminal: it sleeps in poll() on standard
 // input and on the signals, with the calendar's pause and the escape delay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One thread owns the terminal, runs the calendar, and sleeps in poll() on
 // the keys and the signals between them.
 

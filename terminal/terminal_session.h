@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The terminal as the program takes it over and gives it back: curses on the
 // alternate screen, raw keys, a short escape delay; and the way back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws the calendar's 80x25 screen, and a report box over it, into the
 // terminal through curses: centred when the terminal is larger, light grey on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An independent model of the calendars for checking the calendar's own float
 // arithmetic: Julian Day Numbers in whole numbers, by the usual integer

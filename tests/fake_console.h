@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scripted console for running the calendar headlessly, which drives the
 // dialogue's coroutine step by step as a front end's loop would.

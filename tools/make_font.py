@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Generates the window's compiled-in 8x16 font and its code page table.
 
 The program reads no files at run time, so the glyphs of all 256 character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/browser_keys.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns the page's keydown events into type-ahead keys, report box keys and
 // stop requests, as the window turns its key presses. Pure translation: it

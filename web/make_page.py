@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the page: the HTML shell with the compiled module's script (the
 WebAssembly inside it) and the page's own script put in its place, so that
 the page is one file that needs nothing else.

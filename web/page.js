@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The page's side of the calendar: it hands the browser's events to the
 // module (web/page_exports.cpp), and after each puts the cells that changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page's side of the dialogue, apart from the browser: it holds the
 // calendar's run, the screen the calendar last published, the report box

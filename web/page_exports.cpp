@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calls the page's script makes into the calendar. The page's script
 // (web/page.js) calls them from its event handlers and its one timer, each
 // followed by page_update, and then puts the changed pixels into its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/pixel_screen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 640x400 pixels of the page's canvas, painted from the compiled-in font
 // and the text palette (screen/text_palette.h), as RGBA bytes that the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/clipboard_commands.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copy and paste through the desktop's clipboard (on X11 the CLIPBOARD
 // selection). The keys ask for them from inside SDL's event filter, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/display_area.h"
 
 #include <algorithm>

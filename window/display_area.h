@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sizes and places that windows take on the display's usable area (the
 // screen less any panels that a desktop keeps free). Without a window

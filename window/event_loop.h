@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one loop, on its one thread, and the Console that the
 // calendar writes to. Each turn it takes SDL's events, the stop signals and

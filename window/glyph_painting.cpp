@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/glyph_painting.h"
 
 #include <array>

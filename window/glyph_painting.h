@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Glyphs of the compiled-in font in the 16-colour text palette, painted
 // straight into a surface of any pixel format, each glyph pixel a square

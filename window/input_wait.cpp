@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/input_wait.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the event loop sleeps: until the X connection, the stop signals'
 // descriptor or the clipboard reader's connection has something to read, or

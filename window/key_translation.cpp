@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/key_translation.h"
 
 #include "screen/unicode_text.h"

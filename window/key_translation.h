@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns the window's keyboard events into type-ahead keys and stop requests.
 // Pure translation: it keeps no queue and touches no window.

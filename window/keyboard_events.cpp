@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/keyboard_events.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's keyboard: its events, and the X server's reports where there
 // are some, become type-ahead keys and stop requests for the calendar.

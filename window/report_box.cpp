@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/report_box.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calendar's report box: a second window of the program, drawn in the
 // compiled-in font and served by the event loop like the calendar's own

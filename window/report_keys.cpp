@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/report_keys.h"
 
 ReportKey reportKeyOf(const SDL_Keysym& key) {

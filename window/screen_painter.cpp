@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/screen_painter.h"
 
 #include <algorithm>

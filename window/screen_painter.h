@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints text straight into a window's own surface, the frame that the window
 // library hands to the X server as it is (through shared memory where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the 640x400 text screen stands in a window of any size: at the
 // largest whole scale that fits, centred, or, when not even 640x400 fits,

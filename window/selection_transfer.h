@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One reading of a selection's text from its owner, kept apart from the X
 // connection that carries it: the reader tells it what the owner did and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/shrunk_screen.h"
 
 #include <cstdint>

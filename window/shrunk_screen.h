@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calendar's screen in a window smaller than 640x400. The cells are
 // painted at their full size into a frame of palette colours, which is kept

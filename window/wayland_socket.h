@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a Wayland compositor is there to try. The Wayland library looks
 // for its socket as WAYLAND_DISPLAY names it, in XDG_RUNTIME_DIR unless the

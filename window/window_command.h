@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Key combinations that the window answers itself; the calendar never
 // receives them as keys.

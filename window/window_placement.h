@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window goes when the program gives it a new size: plain
 // arithmetic over rectangles in screen coordinates, no window library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one thread owns the window and runs the calendar inside its
 // event loop. SIGINT, SIGTERM and SIGHUP wake the loop through a descriptor
 // that it polls beside the X connection.

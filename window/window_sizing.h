@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's size on the user's command: Ctrl+Plus and Ctrl+Minus step it
 // between whole scales of 640x400 about the window's centre, Ctrl+0 brings

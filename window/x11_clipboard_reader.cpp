@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_clipboard_reader.h"
 
 #include <X11/Xatom.h>

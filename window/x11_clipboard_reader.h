@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the text of the CLIPBOARD selection on the X11 video driver
 // without ever waiting for its owner (see window/selection_transfer.h for

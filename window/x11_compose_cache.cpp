@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_compose_cache.h"
 
 #include <sys/stat.h>

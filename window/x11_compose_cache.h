@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where Xlib keeps the compose table it reads for the input method.
 //

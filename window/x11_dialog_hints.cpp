@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_dialog_hints.h"
 
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What tells a window manager that a window is a modal dialog of another:
 // the hints that desktop toolkits give their dialogs (ICCCM's

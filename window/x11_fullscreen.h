@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a window manager runs, and whether it will make a window
 // fullscreen when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_key_reports.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The X server's own record of each key press, where SDL runs on X11.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_surface_put.h"
 
 #include <X11/Xutil.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small parts of the window's surface sent to the X server without waiting
 // for it, where SDL runs on X11.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_visuals.h"
 
 #include <X11/Xutil.h>

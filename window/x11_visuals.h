@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The visual that the window's pixels are read in, where the screen's
 // default visual has a pixel format that the window library cannot paint:

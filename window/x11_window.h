@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The X11 window behind an SDL window, for what only the X server can do or
 // tell. Every file that speaks to the X server itself is named x11_*; under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_window_background.h"
 
 #include "window/x11_window.h"

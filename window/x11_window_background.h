@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour the X server paints a window with wherever the window has not
 // put its own pixels: after it is mapped, resized or uncovered.

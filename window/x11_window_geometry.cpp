@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_window_geometry.h"
 
 #include <X11/Xatom.h>

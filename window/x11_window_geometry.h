@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's frame and its moves and resizes, straight through Xlib. The
 // window library's own calls wait for the window manager to carry a move or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/x11_window_gone.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window of the program destroyed by another client: a tool that closes
 // windows by force, a session manager. SDL takes no notice, and the program

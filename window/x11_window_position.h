@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the X server says a window stands. Under other video drivers the
 // window library's own record is all there is (see windowPosition in

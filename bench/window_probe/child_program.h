@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measured program, started and ended by the probe.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "echo_rule.h"
 
 bool showsChange(const Frame& before, const Frame& after, const EchoRule& rule) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When a window shows the echo of a key: a rule on the pixels that changed
 // between the capture taken just before the key was sent and a later one,
 // chosen per program so that its cursor alone never satisfies it and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What counts as a program's first frame.
 #pragma once
 

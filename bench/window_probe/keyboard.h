@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys sent through XTEST from this process: a press and a release go to the
 // server in one flush, with no helper process to start, so sending a key
 // costs next to nothing of the time measured after it.

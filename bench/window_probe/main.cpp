@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display named by DISPLAY, watches the window it
 // opens as a user would, and reports what it saw as key=value words, one or
 // more a line, on standard output. The steps run in this order, each only

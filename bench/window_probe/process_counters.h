@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the kernel counts for a program: the program's process and every
 // process it started (xterm's shell command, for one), all their threads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Captures of one X window through MIT-SHM: the server copies the window's
 // pixels straight into memory shared with this process, so a capture costs
 // one round trip and one copy, about a millisecond or less for a window of

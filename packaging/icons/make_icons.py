@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon, a small wall calendar: a page with a red band
 and two rings on top and a grid of days with one day marked. Writes
 perpetual-calendar.svg and perpetual-calendar-N.png for the hicolor sizes

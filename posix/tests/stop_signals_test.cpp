@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stop signals as the front ends' loops see them, and the grace that ends a
 // process whose loop does not get to a stop. Each case runs in a child
 // process of its own: a stop arms the grace, which ends the process it came

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder with a small table of its own: how held bytes are settled when
 // a sequence is whole, longer, cut short or no sequence at all.
 

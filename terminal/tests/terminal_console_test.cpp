@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal's side of the dialogue with the real calendar behind it: where
 // keys go while a report box is up, what a stop does wherever the calendar
 // waits, and how a pause sets the loop's timeout. Keys go in as the terminal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every allocation of a whole run, made to fail in turn: the run must end in
 // the critical-error report or a clean exit with status 0, never with an
 // exception that would abort the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the real program in a terminal: a tmux server of its own (a private
 socket, so that runs side by side never meet) with one detached pane, keys
 typed with send-keys, the pane read back with capture-pane."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the real program in a private Xvfb: starts it, types with XTEST
 (xdotool), reads its screen back from window captures, and watches it end."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the calendar writes, line by line, for building expected screens.
 
 Expected months come from Python's calendar module, which knows nothing of

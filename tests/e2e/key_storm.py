@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Storms of keys: thousands of key presses through XTEST at the full speed
 of the X server, as a cat on the keyboard or a stuck program would send them,
 and the means to find out afterwards what they left in an answer."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints every test class of the test_*.py files in this folder (or in the
 folder given as its argument), one per line as module.Class, so that CMake
 registers one ctest for each and no test can be left out. Fails, printing

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints what a storm of keys costs the program: it starts the program in a
 private Xvfb, waits for the year question, presses KEYS random keys through
 XTEST at the server's full speed, and reads the process's own counters until

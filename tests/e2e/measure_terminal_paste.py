@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints what a long paste costs the program in a terminal, beside cat: each
 runs in a tmux pane of its own (80x25), the program at its year question and
 cat in raw mode writing to /dev/null; BYTES of text are pasted at once, and

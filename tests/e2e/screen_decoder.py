@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the calendar's text screen back out of a window capture.
 
 The capture is an xwd dump at depth 24 (or 32), which is pixel-exact. Each 8x16 cell

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Copy and paste through the X clipboard (the CLIPBOARD selection), read
 and owned by xclip beside the program, under a private Xvfb."""
 

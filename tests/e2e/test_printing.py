@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end tests of printing (perpetual-calendar MONTH YEAR, YEAR,
 --today): the program run as a script would run it, with no display, no
 terminal (a new session, standard input from /dev/null, standard output a

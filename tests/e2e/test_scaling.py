@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window at other sizes than 640x400, under a private Xvfb with a large
 screen: whole scales from the command line and from the keyboard, resizes
 to any size, fullscreen, and the report box over a scaled window.

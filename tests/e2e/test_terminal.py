@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the program in a terminal (perpetual-calendar
 --terminal), each in a detached tmux pane of its own.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every way out of a run, under a private Xvfb: signals as stop requests,
 stops that end a pause at once, many windows closed together without a
 word from the window system, and stops that end the run whatever the X

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the program in its window, under a private Xvfb.
 
 Every check reads the whole text screen back from the window's pixels and

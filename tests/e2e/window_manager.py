@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A window manager (openbox) on a test's private Xvfb, for the cases where
 placing, focusing and closing windows is up to one."""
 

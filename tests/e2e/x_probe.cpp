@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // X requests the end-to-end tests need and no command-line tool makes:
 //
 //   x_probe close WINDOW

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private Xvfb for one test, and X tool calls that survive its hiccups."""
 
 import os

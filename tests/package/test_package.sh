@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks it: lintian finds no error or warning
 # (but the one that only a package for Debian's own archive can avoid), it
 # holds every file a desktop expects, its dependencies come from the binary,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session as a front end's loop drives it: what it feeds in, when the
 // dialogue runs, and what the console is asked to do. Real time plays no part:
 // a pause lasts until the test ends it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/clipboard_text.h"
 
 #include <gtest/gtest.h>

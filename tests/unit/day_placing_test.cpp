@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The month layout places days in whole numbers whenever it can, and in the
 // calendar's own float arithmetic otherwise. The whole-number path must be
 // indistinguishable from the float one: the same cells written with the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/month_layout.h"
 
 #include <gtest/gtest.h>

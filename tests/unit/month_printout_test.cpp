@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/month_printout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the calendar should print, worked out independently of it: the lines of
 // a month block from whole-number day counts, and the screen that shows the

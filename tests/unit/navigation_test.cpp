@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/navigation.h"
 
 #include <gtest/gtest.h>

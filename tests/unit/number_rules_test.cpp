@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/number_rules.h"
 
 #include <gtest/gtest.h>

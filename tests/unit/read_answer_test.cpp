@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/read_answer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/report_dialog.h"
 
 #include <gtest/gtest.h>

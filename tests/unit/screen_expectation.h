@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole screens written out as text, for comparing with what a console shows.
 

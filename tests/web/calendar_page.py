@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The calendar's page in headless Chromium, driven through WebDriver: keys
 as the browser delivers them, and the canvas read back cell by cell with the
 end-to-end tests' screen decoder, against the same expected screens.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the page in headless Chromium. The expected screens
 are those of the window's and the terminal's tests: the calendar writes the
 same text whatever shows it. Keys go in through the browser's own input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/page_console.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loop's sleep under a video driver that gives it no descriptor to poll
 // (SDL's dummy driver stands for them): the window library's own wait cannot
 // see the signals' descriptor, and a signal that comes while the loop sleeps

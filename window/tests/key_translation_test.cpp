@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/key_translation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/report_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Glyphs painted at whole scales and the screen shrunk below 640x400, into
 // surfaces in memory: no display needed.
 

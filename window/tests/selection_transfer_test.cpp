@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/selection_transfer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/wayland_socket.h"
 
 #include <gtest/gtest.h>
