@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Generates the window's compiled-in 8x16 font and its code page table.
+"""Generates the compiled-in 8x16 font that the window and the page paint in,
+and its code page table.
 
 The program reads no files at run time, so the glyphs of all 256 character
 codes are compiled in. They come from Debian's console-setup-linux VGA 8x16
