@@ -5,6 +5,7 @@
 
 #include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
+#include "window/x11_window_background.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
 
 void ScreenPainter::resized() {
   surfaceIsStale_ = true;
+  // What was put at the old size may stand in the new margins, which are
+  // left to the X server's black: clear it all, the screen is put again.
+  if (windowClearsToBlack_) clearWholeWindow(window_);
   paintScreen(painted_, paintedCursor_ != CellPlace{});
 }
 

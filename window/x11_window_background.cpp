@@ -13,3 +13,9 @@ bool clearWindowToBlack(SDL_Window* window) {
   XFlush(x11->display);
   return true;
 }
+
+void clearWholeWindow(SDL_Window* window) {
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return;
+  XClearWindow(x11->display, x11->window);
+}

@@ -12,3 +12,11 @@
 // right and only written cells need sending. False where the window is not
 // on X11, which leaves it as it was.
 bool clearWindowToBlack(SDL_Window* window);
+
+// Clears the whole window to its black background at once (no exposures).
+// After a resize, pixels put at the old size may stand where the new size
+// has margins: they were sent before the window library learnt of the new
+// size, which the X server had already applied (a resize sent without
+// waiting, or made by a window manager). Nothing where the window is not on
+// X11.
+void clearWholeWindow(SDL_Window* window);
