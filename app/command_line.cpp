@@ -54,7 +54,7 @@ std::string conflictOf(const ProgramOptions& options, bool scaleGiven) {
     return {};
   }
   if (options.print.system == CalendarSystem::Julian) return "--julian applies only to printing: MONTH YEAR, YEAR or --today";
-  if (options.terminal && windowOption) return "--scale and --fullscreen are for the window, not for --terminal";
+  if (options.terminal && windowOption) return "--terminal opens no window: --scale and --fullscreen do not apply";
   return {};
 }
 

@@ -124,9 +124,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"1", "2", "3"}, "too many arguments: '3'"},
       {{"--today", "2024"}, "--today takes no MONTH or YEAR"},
       // Options that cannot go together.
-      {{"--terminal", "--scale", "2"}, "--scale and --fullscreen are for the window, not for --terminal"},
-      {{"--scale=1", "--terminal"}, "--scale and --fullscreen are for the window, not for --terminal"},
-      {{"--fullscreen", "--terminal"}, "--scale and --fullscreen are for the window, not for --terminal"},
+      {{"--terminal", "--scale", "2"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
+      {{"--scale=1", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
+      {{"--fullscreen", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
       {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
       {{"--terminal", "-J"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
       {{"--terminal", "2024"},
