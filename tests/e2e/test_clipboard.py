@@ -12,6 +12,10 @@ from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, gregorian_month
 from test_window import WindowTest, answer, first_month
 from x_server import end_process
 
+# Peak memory a pasted byte may cost. The sanitizers' allocator keeps freed
+# blocks in quarantine and pads every block, which about doubles it.
+MEMORY_PER_PASTED_BYTE = 16 if "ASAN_OPTIONS" in os.environ else 8
+
 
 # How long the program waits for a clipboard owner that does not answer
 # before it gives the paste up, with room for a slow test machine.
@@ -170,7 +174,7 @@ class Paste(ClipboardTest):
         # The text is held once while it comes, in the string that grows to
         # take it and in the piece being read; far from this bound.
         growth = peak_memory_bytes(program.process.pid) - before
-        self.assertLess(growth, 8 * len(text.encode()), "memory out of proportion to the text")
+        self.assertLess(growth, MEMORY_PER_PASTED_BYTE * len(text.encode()), "memory out of proportion to the text")
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
