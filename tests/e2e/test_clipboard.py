@@ -186,6 +186,7 @@ class SilentOwner(ClipboardTest):
     def hold_clipboard(self):
         holder = subprocess.Popen([X_PROBE, "hold-clipboard"], env=self.x.env, stdout=subprocess.PIPE)
         self.addCleanup(end_process, holder)
+        self.holder_process = holder
         window = holder.stdout.readline().decode().strip()
         self.assertTrue(window.startswith("0x"), "x_probe did not take the clipboard")
         return window
@@ -209,6 +210,9 @@ class SilentOwner(ClipboardTest):
         time.sleep(max(0.0, asked + GIVE_UP_SECONDS + GIVE_UP_MARGIN_SECONDS - time.monotonic()))
         self.assertEqual(self.clipboard_owner(), holder, "the program took the clipboard over")
         # Given up, the paste typed nothing, and the next one is read anew.
+        # The silent owner goes first: the test's own reading of the
+        # clipboard would wait for it as long as it holds it.
+        end_process(self.holder_process)
         self.own_clipboard("11\n")
         program.keys("shift+Insert")
         program.wait_for_screen(questions("1999", "11", ""), cursor=(3, 25))
