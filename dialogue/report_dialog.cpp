@@ -166,3 +166,17 @@ ReportStep ReportDialog::focus(int button) {
   focused_ = wrapped;
   return {std::nullopt, true};
 }
+
+int reportBoxTop(const ReportLayout& layout) { return (ScreenRows - layout.rows) / 2; }
+int reportBoxLeft(const ReportLayout& layout) { return (ScreenColumns - layout.columns) / 2; }
+
+void drawReportBox(TextScreen& screen, const ReportDialog& box) {
+  const ReportLayout& layout = box.layout();
+  const int top = reportBoxTop(layout);
+  const int left = reportBoxLeft(layout);
+  for (int row = 0; row < layout.rows; ++row) {
+    for (int column = 0; column < layout.columns; ++column) {
+      screen.cells[top + row][left + column] = Cell{layout.characters[row][column], box.colourAt(row, column)};
+    }
+  }
+}

@@ -72,3 +72,11 @@ class ReportDialog {
   int focused_ = 0;
   int pressed_ = -1;  // the button under the mouse press, until its release
 };
+
+// For front ends that draw the box in the calendar's own cells (the terminal,
+// the page): where a box of this layout stands on the 80x25 screen, centred,
+// an odd row or column going below or to the right (from 0), and the screen
+// with the box's cells written over it.
+int reportBoxTop(const ReportLayout& layout);
+int reportBoxLeft(const ReportLayout& layout);
+void drawReportBox(TextScreen& screen, const ReportDialog& box);

@@ -55,23 +55,12 @@ void TerminalView::show(const TextScreen& screen, bool cursorShown, const Report
     return;
   }
 
-  int boxTop = 0, boxLeft = 0, boxRows = 0, boxColumns = 0;
-  if (box != nullptr) {
-    boxRows = box->layout().rows;
-    boxColumns = box->layout().columns;
-    boxTop = (ScreenRows - boxRows) / 2;
-    boxLeft = (ScreenColumns - boxColumns) / 2;
-  }
+  TextScreen shown = screen;
+  if (box != nullptr) drawReportBox(shown, *box);
   for (int row = 0; row < ScreenRows; ++row) {
     for (int column = 0; column < ScreenColumns; ++column) {
-      const int boxRow = row - boxTop;
-      const int boxColumn = column - boxLeft;
-      if (boxRow >= 0 && boxRow < boxRows && boxColumn >= 0 && boxColumn < boxColumns) {
-        draw(row, column, box->layout().characters[boxRow][boxColumn], box->colourAt(boxRow, boxColumn));
-      } else {
-        const Cell& cell = screen.cells[row][column];
-        draw(row, column, cell.character, cell.colour);
-      }
+      const Cell& cell = shown.cells[row][column];
+      draw(row, column, cell.character, cell.colour);
     }
   }
 

@@ -8,9 +8,6 @@
 
 #include "screen/clipboard_text.h"
 
-int reportBoxTop(const ReportLayout& layout) { return (ScreenRows - layout.rows) / 2; }
-int reportBoxLeft(const ReportLayout& layout) { return (ScreenColumns - layout.columns) / 2; }
-
 PageConsole::PageConsole(std::function<double()> nowMilliseconds) : now_(std::move(nowMilliseconds)) {}
 
 void PageConsole::start() { session_.start(); }
@@ -94,14 +91,7 @@ void PageConsole::compose() {
   shown_.cells = screen_;
   shown_.cursorRow = shown_.cursorColumn = 0;
   if (boxOpen_) {
-    const ReportLayout& layout = box_.layout();
-    const int top = reportBoxTop(layout);
-    const int left = reportBoxLeft(layout);
-    for (int row = 0; row < layout.rows; ++row) {
-      for (int column = 0; column < layout.columns; ++column) {
-        shown_.cells.cells[top + row][left + column] = Cell{layout.characters[row][column], box_.colourAt(row, column)};
-      }
-    }
+    drawReportBox(shown_.cells, box_);
   } else if (cursorShown_ && cursorLit_ && !ended_ && cursorIsOnScreen(screen_)) {
     shown_.cursorRow = screen_.cursorRow;
     shown_.cursorColumn = screen_.cursorColumn;

@@ -98,8 +98,3 @@ class PageConsole final : public Console {
   ShownScreen shown_;
   CalendarSession session_{*this};
 };
-
-// Where a report box of this layout stands on the 80x25 screen: centred,
-// an odd row or column going below or to the right.
-int reportBoxTop(const ReportLayout& layout);
-int reportBoxLeft(const ReportLayout& layout);
