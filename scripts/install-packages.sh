@@ -7,7 +7,7 @@
 #   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev)
+run_packages=(cmake g++ make pkg-config libx11-dev libncurses-dev)
 package_packages=(dpkg-dev)
 web_packages=(cmake make python3 emscripten)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

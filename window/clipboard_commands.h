@@ -1,55 +1,58 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Copy and paste through the desktop's clipboard (on X11 the CLIPBOARD
-// selection). The keys ask for them from inside SDL's event filter, where the
-// clipboard must not be touched: reading it pumps events, and the filter
-// would run inside itself. The event loop serves them once it has taken the
-// pending events.
+// Copy and paste through the desktop's clipboard (the CLIPBOARD selection).
+// The keys ask for them while the loop takes the X server's events; the loop
+// serves them once it has taken them all, so that a copy takes the screen as
+// drawn, before a paste asked for in the same round types anything.
 //
-// On X11 a paste is read without waiting for the clipboard's owner (see
-// window/x11_clipboard_reader.h): the loop watches answerDescriptor() and
-// wakes by giveUpTime() while it is out. Elsewhere the window library reads
-// the clipboard, which may wait for its owner.
+// A copy owns the selection with the screen's text (window/
+// x11_selections.h). A paste is read without waiting for the clipboard's
+// owner (window/x11_clipboard_reader.h): the loop watches
+// answerDescriptor() and wakes by giveUpTime() while it is out.
 
-#include <SDL.h>
-
-#include <cstdint>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
-#include "dialogue/calendar_session.h"
 #include "screen/text_screen.h"
 #include "window/window_command.h"
+#include "window/window_console.h"
 #include "window/x11_clipboard_reader.h"
+#include "window/x11_selections.h"
 
 class ClipboardCommands {
  public:
-  ClipboardCommands(SDL_Window* window, CalendarSession& session) : session_(session), reader_(window) {}
+  using Clock = std::chrono::steady_clock;
 
-  // Remembers a Copy or a Paste; other commands are not this class's.
-  void request(WindowCommand command);
+  ClipboardCommands(const X11Display& x, Window window, WindowConsole& console)
+      : console_(console), owner_(x, window), reader_(x.display) {}
 
-  // Outside the event filter. A copy takes `shown`, the screen as drawn,
-  // before a paste asked for in the same round types anything. A paste hands
-  // its keys to the session, which types them in as the calendar takes
-  // them (see CalendarSession::pasteWaiting); on X11 that is when the owner's
-  // text has come whole, in this or a later call. True when it did
-  // something, which may have left events in SDL's queue.
+  // Remembers a Copy or a Paste given by the key press at `time`; other
+  // commands are not this class's.
+  void request(WindowCommand command, Time time);
+
+  // Copies `shown`, the screen as drawn, then pastes: the keys go to the
+  // console, which types them in as the calendar takes them; that is when
+  // the owner's text has come whole, in this or a later call. True when it
+  // did something.
   bool serve(const TextScreen& shown);
 
-  // While a paste is being read on X11: the descriptor that the owner's
-  // answers come on and the SDL tick at which the paste is given up;
-  // -1 and nothing otherwise.
+  // The owner of what the program copied, for the loop to hand it requests.
+  X11ClipboardOwner& owner() { return owner_; }
+
+  // While a paste is being read: the descriptor that the owner's answers
+  // come on and the time at which the paste is given up; -1 and nothing
+  // otherwise.
   int answerDescriptor() const { return reader_.descriptor(); }
-  std::optional<std::uint64_t> giveUpTime() const { return reader_.deadline(); }
+  std::optional<Clock::time_point> giveUpTime() const;
 
  private:
-  void copy(const TextScreen& shown);
-  void pasteFromLibrary();
   void paste(std::string_view text);
 
-  CalendarSession& session_;
+  WindowConsole& console_;
+  X11ClipboardOwner owner_;
   X11ClipboardReader reader_;
   bool copyRequested_ = false;
   bool pasteRequested_ = false;
+  Time copyTime_ = CurrentTime;
 };

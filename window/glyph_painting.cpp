@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/glyph_painting.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -13,58 +14,49 @@ constexpr int LargestRowScale = 16;
 
 }  // namespace
 
-Uint32 pixelOf(const SDL_PixelFormat* format, unsigned char colour) {
-  const std::uint32_t rgb = paletteRgb(colour);
-  return SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
-}
-
-void putPixel(unsigned char* at, int bytesPerPixel, Uint32 pixel) {
-  if (bytesPerPixel == 4) {
-    std::memcpy(at, &pixel, 4);
-  } else if (bytesPerPixel == 2) {
-    const auto narrow = static_cast<Uint16>(pixel);
-    std::memcpy(at, &narrow, 2);
-  } else if (bytesPerPixel == 3) {
-    // Three bytes in the machine's byte order, as the format's masks read them.
-    for (int byte = 0; byte < 3; ++byte) {
-      const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 8 * (2 - byte);
-      at[byte] = static_cast<unsigned char>(pixel >> shift);
-    }
-  } else {
-    *at = static_cast<unsigned char>(pixel);
-  }
-}
-
-void paintGlyph(SDL_Surface* surface, int left, int top, unsigned char code, TextColour colour, bool withCursor,
+void paintGlyph(const PixelBuffer& buffer, int left, int top, unsigned char code, TextColour colour, bool withCursor,
                 int scale) {
   const int width = GlyphWidth * scale;
   const int height = GlyphHeight * scale;
-  if (scale < 1 || left < 0 || top < 0 || left + width > surface->w || top + height > surface->h) return;
-  const Uint32 foreground = pixelOf(surface->format, colour.foreground);
-  const Uint32 background = pixelOf(surface->format, colour.background);
-  const int bytesPerPixel = surface->format->BytesPerPixel;
-  auto* pixels = static_cast<unsigned char*>(surface->pixels);
+  if (scale < 1 || !buffer.holds(left, top, width, height)) return;
+  const std::uint32_t foreground = pixelOf(buffer.format, paletteRgb(colour.foreground));
+  const std::uint32_t background = pixelOf(buffer.format, paletteRgb(colour.background));
+  const int bytesPerPixel = buffer.format.bytesPerPixel;
   for (int line = 0; line < GlyphHeight; ++line) {
     const unsigned bits = glyphLine(code, line, withCursor);
-    unsigned char* first = pixels + (top + line * scale) * surface->pitch + left * bytesPerPixel;
+    unsigned char* first = buffer.at(left, top + line * scale);
     if (bytesPerPixel == 4 && scale <= LargestRowScale) {
       // Nearly every display: the line is built once, scaled, and copied
-      // into each of the surface rows it covers.
-      std::array<Uint32, GlyphWidth * LargestRowScale> row;
-      Uint32* out = row.data();
+      // into each of the rows it covers.
+      std::array<std::uint32_t, GlyphWidth * LargestRowScale> row;
+      std::uint32_t* out = row.data();
       for (int x = 0; x < GlyphWidth; ++x) {
-        const Uint32 pixel = (bits & (0x80u >> x)) != 0 ? foreground : background;
+        const std::uint32_t pixel = (bits & (0x80u >> x)) != 0 ? foreground : background;
         for (int copy = 0; copy < scale; ++copy) *out++ = pixel;
       }
-      for (int copy = 0; copy < scale; ++copy) std::memcpy(first + copy * surface->pitch, row.data(), width * 4u);
+      for (int copy = 0; copy < scale; ++copy) std::memcpy(first + copy * buffer.pitch, row.data(), width * 4u);
       continue;
     }
     for (int copy = 0; copy < scale; ++copy) {
-      unsigned char* out = first + copy * surface->pitch;
+      unsigned char* out = first + copy * buffer.pitch;
       for (int x = 0; x < GlyphWidth; ++x) {
-        const Uint32 pixel = (bits & (0x80u >> x)) != 0 ? foreground : background;
+        const std::uint32_t pixel = (bits & (0x80u >> x)) != 0 ? foreground : background;
         for (int repeat = 0; repeat < scale; ++repeat, out += bytesPerPixel) putPixel(out, bytesPerPixel, pixel);
       }
+    }
+  }
+}
+
+void paintRectangle(const PixelBuffer& buffer, int x, int y, int width, int height, unsigned char colour) {
+  const int left = std::max(x, buffer.left);
+  const int top = std::max(y, buffer.top);
+  const int right = std::min(x + width, buffer.left + buffer.width);
+  const int bottom = std::min(y + height, buffer.top + buffer.height);
+  const std::uint32_t pixel = pixelOf(buffer.format, paletteRgb(colour));
+  for (int row = top; row < bottom; ++row) {
+    unsigned char* out = buffer.at(left, row);
+    for (int column = left; column < right; ++column, out += buffer.format.bytesPerPixel) {
+      putPixel(out, buffer.format.bytesPerPixel, pixel);
     }
   }
 }

@@ -2,160 +2,112 @@
 #include "window/report_box.h"
 
 #include <algorithm>
+#include <array>
 
-#include "window/display_area.h"
 #include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
-#include "window/key_translation.h"
 #include "window/report_keys.h"
 #include "window/screen_placement.h"
-#include "window/x11_window_map.h"
-#include "window/x11_dialog_hints.h"
-#include "window/x11_fullscreen.h"
+#include "window/x11_windows.h"
 
-namespace {
-
-// The window of the keyboard, mouse and window events; 0 for other events.
-Uint32 windowOf(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return event.key.windowID;
-    case SDL_TEXTINPUT:
-      return event.text.windowID;
-    case SDL_TEXTEDITING:
-      return event.edit.windowID;
-    case SDL_MOUSEMOTION:
-      return event.motion.windowID;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return event.button.windowID;
-    case SDL_MOUSEWHEEL:
-      return event.wheel.windowID;
-    case SDL_WINDOWEVENT:
-      return event.window.windowID;
-    default:
-      return 0;
+void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {
+  close(false);
+  if (!repeatsDetectable_) {
+    // Held keys then repeat as presses alone, not as release and press.
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(x_.display, True, &supported);
+    repeatsDetectable_ = true;
   }
-}
-
-}  // namespace
-
-ReportBox::~ReportBox() {
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-}
-
-bool ReportBox::makeWindow() {
-  window_ =
-      SDL_CreateWindow("", 0, 0, GlyphWidth, GlyphHeight,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY);
-  if (window_ == nullptr) return false;
-  windowId_ = SDL_GetWindowID(window_);
-  // Before the box is first mapped, so that a window manager sees at once
-  // whose box it is.
-  SDL_SetWindowModalFor(window_, owner_);
-  return true;
-}
-
-bool ReportBox::open(const ReportRequest& request) {
-  // A box taken down in this same turn is still on the screen: it shows the
-  // new report where it stands, as one window that changes its text. Taken
-  // down and mapped again at once, it could reach a window manager that has
-  // not yet let it go, which would then never show it.
-  const bool stillMapped = hidePending_;
-  hidePending_ = false;
-  shown_ = false;
-  if (window_ == nullptr && !makeWindow()) return false;
   dialog_.start(request);
-  SDL_SetWindowTitle(window_, request.title);
-  if (!stillMapped) x11MarkAsModalDialog(window_, owner_);
-  place();
-  if (SDL_GetWindowSurface(window_) == nullptr) {
-    hidePending_ = stillMapped;
-    return false;
-  }
-  paint();
-  shown_ = true;
-  if (stillMapped) {
-    present();
-    return true;
-  }
-  showWithoutWaiting(window_);
+  answered_ = false;
+  viewable_ = hasKeyboard_ = false;
+  const ScreenRect inside = placeOver(ownerInside);
+  window_ = makeWindow(x_, inside, request.title, BoxEvents, true);
+  markAsModalDialog(x_, window_, owner_);
+  canvas_.emplace(x_, window_);
+  takeHeldKeys(false);
+  XMapRaised(x_.display, window_);
   // The keyboard can go only to a window that can be seen: the box takes it
   // at its first expose.
   focusPending_ = true;
-  return true;
+  paintDue_ = true;
 }
 
-void ReportBox::place() {
-  int ownerWidth = 0, ownerHeight = 0;
-  SDL_GetWindowSize(owner_, &ownerWidth, &ownerHeight);
-  scale_ = std::max(1, largestWholeScale(ownerWidth, ownerHeight));
+void ReportBox::close(bool ownerViewable) {
+  if (window_ == 0) return;
+  canvas_.reset();
+  XDestroyWindow(x_.display, window_);
+  window_ = 0;
+  if (hasKeyboard_ && ownerViewable) focusWindow(x_, owner_);
+  hasKeyboard_ = false;
+}
+
+ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
+  scale_ = std::max(1, largestWholeScale(ownerInside.width, ownerInside.height));
   const ReportLayout& layout = dialog_.layout();
   const int width = layout.columns * GlyphWidth * scale_;
   const int height = layout.rows * GlyphHeight * scale_;
   // Centred over the owner's inside, whatever frames the two have: the same
   // place each time for the same owner.
-  placeWindow(window_, centredOver(owner_, width, height), true);
+  return centredInside(ownerInside, width, height, frameExtents(x_, owner_).value_or(FrameExtents{}), usableArea(x_));
 }
 
-void ReportBox::followOwner() {
-  if (!shown_) return;
-  place();
-  paintDue_ = presentDue_ = true;
+void ReportBox::followOwner(const ScreenRect& ownerInside) {
+  if (window_ == 0) return;
+  const int before = scale_;
+  placeWindow(x_, window_, placeOver(ownerInside), true);
+  if (scale_ != before) paintDue_ = true;
 }
 
-void ReportBox::ownerFocused() {
-  // Without a window manager only a user's own tool focuses a window, and
-  // whatever it focuses keeps the keyboard.
-  if (!shown_ || !windowManagerRuns(owner_)) return;
-  SDL_RaiseWindow(window_);
-  SDL_SetWindowInputFocus(window_);
+void ReportBox::ownerFocused(Time time) {
+  if (window_ == 0) return;
+  activateWindow(x_, window_, time);
+  XRaiseWindow(x_.display, window_);
+  if (viewable_) focusWindow(x_, window_);
 }
 
-void ReportBox::close() {
-  if (!shown_) return;
-  shown_ = false;
-  paintDue_ = presentDue_ = false;
-  hidePending_ = true;
-}
-
-void ReportBox::hideIfClosed() {
-  if (!hidePending_) return;
-  hidePending_ = false;
-  focusPending_ = false;
-  const bool hadKeyboard = SDL_GetKeyboardFocus() == window_;
-  hideWithoutWaiting(window_);
-  const Uint32 ownerState = SDL_GetWindowFlags(owner_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED);
-  if (hadKeyboard && ownerState == SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(owner_);
-}
-
-bool ReportBox::owns(const SDL_Event& event) const { return window_ != nullptr && windowOf(event) == windowId_; }
-
-BoxOutcome ReportBox::handle(const SDL_Event& event) {
-  if (!shown_) return {};  // what was still on its way when the box closed
+BoxOutcome ReportBox::handle(XEvent& event) {
   switch (event.type) {
-    case SDL_KEYDOWN:
-      if (requestsStop(event.key.keysym)) return {std::nullopt, true};
-      return apply(dialog_.keyPressed(reportKeyOf(event.key.keysym), event.key.repeat != 0));
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
-      return apply(
-          dialog_.mousePressed(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
-      return apply(
-          dialog_.mouseReleased(event.button.x / (GlyphWidth * scale_), event.button.y / (GlyphHeight * scale_)));
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {dialog_.refusal()};
-      // A new size brings a new surface, which holds nothing yet.
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) paintDue_ = presentDue_ = true;
-      // Shown again after being minimised: it takes the keyboard back.
-      if (event.window.event == SDL_WINDOWEVENT_RESTORED) focusPending_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        presentDue_ = true;
-        if (focusPending_ && SDL_SetWindowInputFocus(window_) == 0) focusPending_ = false;
+    case KeyPress:
+      return keyPressed(event.xkey);
+    case KeyRelease:
+      held_.reset(event.xkey.keycode & 0xFF);
+      break;
+    case ButtonPress:
+    case ButtonRelease: {
+      if (event.xbutton.button != Button1 || answered_) break;
+      const int column = event.xbutton.x / (GlyphWidth * scale_);
+      const int row = event.xbutton.y / (GlyphHeight * scale_);
+      return apply(event.type == ButtonPress ? dialog_.mousePressed(column, row) : dialog_.mouseReleased(column, row));
+    }
+    case ClientMessage:
+      if (event.xclient.message_type == x_.atoms.wmProtocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow && !answered_) {
+        answered_ = true;
+        return {dialog_.refusal()};
       }
+      break;
+    case MapNotify:
+      // Shown again after being minimised: it takes the keyboard back.
+      viewable_ = true;
+      focusPending_ = true;
+      break;
+    case UnmapNotify:
+      viewable_ = false;
+      break;
+    case Expose:
+      paintDue_ = true;
+      if (focusPending_ && viewable_) {
+        focusWindow(x_, window_);
+        focusPending_ = false;
+      }
+      break;
+    case FocusIn:
+      hasKeyboard_ = true;
+      takeHeldKeys(true);
+      break;
+    case FocusOut:
+      if (event.xfocus.mode != NotifyGrab && event.xfocus.detail != NotifyInferior) hasKeyboard_ = false;
       break;
     default:
       break;
@@ -163,30 +115,43 @@ BoxOutcome ReportBox::handle(const SDL_Event& event) {
   return {};
 }
 
+BoxOutcome ReportBox::keyPressed(XKeyEvent& event) {
+  const PressedKey press = input_.plainPressOf(event);
+  if (requestsStop(press)) return {std::nullopt, true};
+  const bool repeated = held_.test(event.keycode & 0xFF);
+  held_.set(event.keycode & 0xFF);
+  if (answered_) return {};
+  return apply(dialog_.keyPressed(reportKeyOf(press), repeated));
+}
+
 BoxOutcome ReportBox::apply(const ReportStep& step) {
-  if (step.focusMoved) paintDue_ = presentDue_ = true;
+  if (step.focusMoved) paintDue_ = true;
+  if (step.answer) answered_ = true;
   return {step.answer};
 }
 
-void ReportBox::showChanges() {
-  if (!shown_) return;
-  if (paintDue_) paint();
-  if (presentDue_) present();
-  paintDue_ = presentDue_ = false;
+// From the server's own record of the keyboard: a key held down as the box
+// came up repeats into it, and none of those repeats is a press of its own.
+void ReportBox::takeHeldKeys(bool onlyThoseStillHeld) {
+  std::array<char, 32> down{};
+  XQueryKeymap(x_.display, down.data());
+  std::bitset<256> now;
+  for (std::size_t code = 0; code < 256; ++code) now[code] = (down[code / 8] >> (code % 8) & 1) != 0;
+  held_ = onlyThoseStillHeld ? (held_ & now) : now;
 }
 
-void ReportBox::paint() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+void ReportBox::showChanges() {
+  if (window_ == 0 || !paintDue_) return;
+  paintDue_ = false;
   const ReportLayout& layout = dialog_.layout();
+  const int cellWidth = GlyphWidth * scale_;
+  const int cellHeight = GlyphHeight * scale_;
   for (int row = 0; row < layout.rows; ++row) {
+    const PixelBuffer strip = canvas_->strip(0, row * cellHeight, layout.columns * cellWidth, cellHeight);
     for (int column = 0; column < layout.columns; ++column) {
-      paintGlyph(surface, column * GlyphWidth * scale_, row * GlyphHeight * scale_, layout.characters[row][column],
+      paintGlyph(strip, column * cellWidth, row * cellHeight, layout.characters[row][column],
                  dialog_.colourAt(row, column), false, scale_);
     }
+    canvas_->put();
   }
-}
-
-void ReportBox::present() {
-  if (SDL_GetWindowSurface(window_) != nullptr) SDL_UpdateWindowSurface(window_);
 }

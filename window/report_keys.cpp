@@ -1,27 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_keys.h"
 
-ReportKey reportKeyOf(const SDL_Keysym& key) {
-  const bool plain = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
-  switch (key.sym) {
-    case SDLK_TAB:
-      return (key.mod & KMOD_SHIFT) != 0 ? ReportKey::BackTab : ReportKey::Tab;
-    case SDLK_LEFT:
+#include <X11/keysym.h>
+
+ReportKey reportKeyOf(const PressedKey& press) {
+  const bool plain = !press.modifiers.ctrl && !press.modifiers.alt;
+  switch (press.symbol) {
+    case XK_Tab:
+      return press.modifiers.shift ? ReportKey::BackTab : ReportKey::Tab;
+    case XK_ISO_Left_Tab:
+      return ReportKey::BackTab;
+    case XK_Left:
+    case XK_KP_Left:
       return ReportKey::Left;
-    case SDLK_RIGHT:
+    case XK_Right:
+    case XK_KP_Right:
       return ReportKey::Right;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case XK_Return:
+    case XK_KP_Enter:
       return ReportKey::Enter;
-    case SDLK_SPACE:
+    case XK_space:
       return ReportKey::Space;
-    case SDLK_ESCAPE:
+    case XK_Escape:
       return ReportKey::Escape;
-    case SDLK_y:
-      return plain ? ReportKey::Yes : ReportKey::Other;
-    case SDLK_n:
-      return plain ? ReportKey::No : ReportKey::Other;
     default:
-      return ReportKey::Other;
+      break;
   }
+  // By the key's cap, whatever Shift or CapsLock made of it.
+  if (press.baseSymbol == XK_y) return plain ? ReportKey::Yes : ReportKey::Other;
+  if (press.baseSymbol == XK_n) return plain ? ReportKey::No : ReportKey::Other;
+  return ReportKey::Other;
 }

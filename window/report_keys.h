@@ -2,8 +2,7 @@
 #pragma once
 // The window's key presses as the report box knows them.
 
-#include <SDL.h>
-
 #include "dialogue/report_dialog.h"
+#include "window/key_translation.h"
 
-ReportKey reportKeyOf(const SDL_Keysym& key);
+ReportKey reportKeyOf(const PressedKey& press);

@@ -2,180 +2,156 @@
 #include "window/screen_painter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
-#include "window/x11_window_background.h"
 
 namespace {
 
-// The part of `area` inside the surface. An area that reaches past the
-// window (one just made smaller than the screen it showed) makes the X
-// server refuse the window library's image request with an error that ends
-// the program.
-SDL_Rect clipped(const PixelArea& area, const SDL_Surface* surface) {
-  const SDL_Rect wanted{area.x, area.y, area.width, area.height};
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
-  SDL_Rect inside{0, 0, 0, 0};
-  if (SDL_IntersectRect(&wanted, &whole, &inside) == SDL_FALSE) return SDL_Rect{0, 0, 0, 0};
-  return inside;
+// Whether no line of the glyph of `code` has a pixel lit.
+bool glyphIsEmpty(unsigned char code) {
+  static const std::array<bool, 256> empty = [] {
+    std::array<bool, 256> codes{};
+    for (int c = 0; c < 256; ++c) {
+      bool none = true;
+      for (int line = 0; line < GlyphHeight; ++line)
+        none = none && glyphLine(static_cast<unsigned char>(c), line, false) == 0;
+      codes[static_cast<std::size_t>(c)] = none;
+    }
+    return codes;
+  }();
+  return empty[code];
 }
+
+// Whether the cell shows nothing but black.
+bool looksBlack(const Cell& cell, bool withCursor) {
+  if (cell.colour.background != Black) return false;
+  return cell.colour.foreground == Black || (!withCursor && glyphIsEmpty(cell.character));
+}
+
+bool looksAlike(const Cell& a, bool aCursor, const Cell& b, bool bCursor) {
+  return (a == b && aCursor == bCursor) || (looksBlack(a, aCursor) && looksBlack(b, bCursor));
+}
+
+CellPlace cursorPlace(const TextScreen& screen, bool cursorLit) {
+  if (!cursorLit || !cursorIsOnScreen(screen)) return {};
+  return {screen.cursorRow, screen.cursorColumn};
+}
+
+std::size_t cellIndex(int row, int column) { return static_cast<std::size_t>((row - 1) * ScreenColumns + column - 1); }
+
+// A blank cell, black.
+constexpr Cell BlackCell{' ', TextColour{LightGrey, Black}};
 
 }  // namespace
 
-bool ScreenPainter::isNew(const SDL_Surface* surface) const {
-  // A new surface can come at the address of the one it replaces: its size,
-  // and the word that the window changed size, tell it apart.
-  return surfaceIsStale_ || surface != paintedSurface_ || surface->w != paintedWidth_ || surface->h != paintedHeight_;
+ScreenPainter::ScreenPainter(PixelTarget& target, int width, int height) : target_(target) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  placement_ = placeScreen(width_, height_);
+  blackOut();
 }
 
-bool ScreenPainter::paintsRowsAsNeeded() const { return windowClearsToBlack_ && placement_.scale > 0; }
-
-SDL_Surface* ScreenPainter::surfaceToPaint(bool& fresh) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return nullptr;
-  fresh = isNew(surface);
-  if (!fresh) return surface;
-  surfaceIsStale_ = false;
-  paintedSurface_ = surface;
-  paintedWidth_ = surface->w;
-  paintedHeight_ = surface->h;
-  placement_ = placeScreen(surface->w, surface->h);
-  if (placement_.scale > 0) {
-    shrunk_.release();
-  } else {
-    shrunk_.clear();
-  }
-  if (paintsRowsAsNeeded()) {
-    paintedRows_.reset();
-  } else {
-    paintAllBlack(surface);
-  }
-  return surface;
+void ScreenPainter::blackOut() {
+  for (auto& row : shown_.cells) row.fill(BlackCell);
+  shownCursor_ = {};
+  stale_.reset();
+  shrunkStale_ = true;
 }
 
-void ScreenPainter::paintAllBlack(SDL_Surface* surface) {
-  SDL_FillRect(surface, nullptr, pixelOf(surface->format, Black));
-  paintedRows_.set();
+void ScreenPainter::resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  placement_ = placeScreen(width_, height_);
+  if (placement_.scale > 0) shrunk_.release();
+  target_.clear();
+  blackOut();
 }
 
-void ScreenPainter::blackenUnpaintedRows(SDL_Surface* surface, int top, int bottom) {
-  for (int row = top; row <= bottom; ++row) {
-    if (paintedRows_.test(static_cast<std::size_t>(row - 1))) continue;
-    const SDL_Rect band = clipped(areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns}), surface);
-    SDL_FillRect(surface, &band, pixelOf(surface->format, Black));
-    paintedRows_.set(static_cast<std::size_t>(row - 1));
-  }
-}
-
-void ScreenPainter::paintCell(SDL_Surface* surface, int row, int column, const Cell& cell, bool withCursor) {
+void ScreenPainter::exposed(const PixelArea& area) {
   if (placement_.scale == 0) {
-    shrunk_.paintCell(row, column, cell, withCursor);
+    shrunkStale_ = true;
     return;
   }
-  blackenUnpaintedRows(surface, row, row);
+  if (area.x + area.width <= placement_.left || area.y + area.height <= placement_.top) return;
+  const int cellWidth = GlyphWidth * placement_.scale;
+  const int cellHeight = GlyphHeight * placement_.scale;
+  const int firstColumn = std::max(1, (area.x - placement_.left) / cellWidth + 1);
+  const int lastColumn = std::min(ScreenColumns, (area.x + area.width - 1 - placement_.left) / cellWidth + 1);
+  const int firstRow = std::max(1, (area.y - placement_.top) / cellHeight + 1);
+  const int lastRow = std::min(ScreenRows, (area.y + area.height - 1 - placement_.top) / cellHeight + 1);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) stale_.set(cellIndex(row, column));
+  }
+}
+
+void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
+  const CellPlace cursor = cursorPlace(screen, cursorLit);
+  if (placement_.scale == 0) {
+    paintShrunk(screen, cursor);
+  } else {
+    for (int row = 1; row <= ScreenRows; ++row) {
+      int first = 0, last = 0;
+      for (int column = 1; column <= ScreenColumns; ++column) {
+        const bool withCursor = cursor == CellPlace{row, column};
+        const bool hadCursor = shownCursor_ == CellPlace{row, column};
+        if (!stale_.test(cellIndex(row, column)) &&
+            looksAlike(screen.cells[row - 1][column - 1], withCursor, shown_.cells[row - 1][column - 1], hadCursor)) {
+          continue;
+        }
+        if (first == 0) first = column;
+        last = column;
+      }
+      if (first != 0) putRow(screen, cursor, row, first, last);
+    }
+  }
+  shown_ = screen;
+  shownCursor_ = cursor;
+  stale_.reset();
+}
+
+void ScreenPainter::putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last) {
   const int scale = placement_.scale;
-  paintGlyph(surface, placement_.left + (column - 1) * GlyphWidth * scale,
-             placement_.top + (row - 1) * GlyphHeight * scale, cell.character, cell.colour, withCursor, scale);
-}
-
-void ScreenPainter::show(SDL_Surface* surface, const CellArea& cells, Shown shown) {
-  const SDL_Rect area = clipped(areaOfCells(placement_, cells), surface);
-  const bool someOfIt = area.w > 0 && area.h > 0;
-  if (placement_.scale == 0 && someOfIt) shrunk_.show(surface, placement_, PixelArea{area.x, area.y, area.w, area.h});
-  if (shown == Shown::Window) {
-    SDL_UpdateWindowSurface(window_);  // the margins too
-  } else if (someOfIt) {
-    // Rows between the changed ones that the surface has not painted yet
-    // are sent too: they are painted black first.
-    blackenUnpaintedRows(surface, cells.top, cells.bottom);
-    // Only changes to a frame on the window are put without waiting: a new
-    // frame comes once for each surface, and a shrunk screen, in a window
-    // smaller than the screen, is a passing state; both keep the library's
-    // update.
-    const bool putsChanges = shown == Shown::Changes && placement_.scale > 0;
-    if (!putsChanges || !put_.put(surface, &area, 1)) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+  const int left = placement_.left + (first - 1) * GlyphWidth * scale;
+  const int top = placement_.top + (row - 1) * GlyphHeight * scale;
+  const PixelBuffer buffer = target_.strip(left, top, (last - first + 1) * GlyphWidth * scale, GlyphHeight * scale);
+  for (int column = first; column <= last; ++column) {
+    const Cell& cell = screen.cells[row - 1][column - 1];
+    paintGlyph(buffer, left + (column - first) * GlyphWidth * scale, top, cell.character, cell.colour,
+               cursor == CellPlace{row, column}, scale);
   }
+  target_.put();
 }
 
-void ScreenPainter::showPaintedRows(SDL_Surface* surface) {
-  SDL_Rect runs[ScreenRows];
-  int count = 0;
-  for (int row = 1; row <= ScreenRows; ++row) {
-    if (!paintedRows_.test(static_cast<std::size_t>(row - 1))) continue;
-    int last = row;
-    while (last < ScreenRows && paintedRows_.test(static_cast<std::size_t>(last))) ++last;
-    const SDL_Rect run = clipped(areaOfCells(placement_, CellArea{row, last, 1, ScreenColumns}), surface);
-    if (run.w > 0 && run.h > 0) runs[count++] = run;
-    row = last;
-  }
-  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, runs, count);
-}
-
-// Paints only the cells that differ from what the surface shows, and hands
-// the window just the rectangle around them: a typed character is a few
-// cells, not the whole frame. A fresh surface shows a blank screen: painted
-// black, or left for the X server to show black.
-void ScreenPainter::paintScreen(const TextScreen& screen, bool cursorVisible) {
-  bool fresh = false;
-  SDL_Surface* surface = surfaceToPaint(fresh);
-  if (surface == nullptr) return;
-  const CellPlace cursor =
-      cursorVisible && cursorIsOnScreen(screen) ? CellPlace{screen.cursorRow, screen.cursorColumn} : CellPlace{};
+// The frame of the shrunk screen is painted where cells changed, and the
+// window's pixels over the cells that changed are put (all of the screen's
+// area after the window was cleared or uncovered).
+void ScreenPainter::paintShrunk(const TextScreen& screen, CellPlace cursor) {
   CellArea changed{ScreenRows + 1, 0, ScreenColumns + 1, 0};
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
       const Cell& cell = screen.cells[row - 1][column - 1];
       const bool withCursor = cursor == CellPlace{row, column};
-      const Cell& before = fresh ? Cell{} : painted_.cells[row - 1][column - 1];
-      const bool hadCursor = !fresh && paintedCursor_ == CellPlace{row, column};
-      if (cell == before && withCursor == hadCursor) continue;
-      paintCell(surface, row, column, cell, withCursor);
+      if (!shrunkStale_ && cell == shown_.cells[row - 1][column - 1] &&
+          withCursor == (shownCursor_ == CellPlace{row, column})) {
+        continue;
+      }
+      shrunk_.paintCell(row, column, cell, withCursor);
       changed.top = std::min(changed.top, row);
       changed.bottom = std::max(changed.bottom, row);
       changed.left = std::min(changed.left, column);
       changed.right = std::max(changed.right, column);
     }
   }
-  painted_ = screen;
-  paintedCursor_ = cursor;
-  if (fresh && !paintsRowsAsNeeded()) {
-    show(surface, CellArea{}, Shown::Window);
-  } else if (changed.bottom != 0) {
-    show(surface, changed, fresh ? Shown::NewCells : Shown::Changes);
-  }
-}
-
-void ScreenPainter::resized() {
-  surfaceIsStale_ = true;
-  // What was put at the old size may stand in the new margins, which are
-  // left to the X server's black: clear it all, the screen is put again.
-  if (windowClearsToBlack_) clearWholeWindow(window_);
-  paintScreen(painted_, paintedCursor_ != CellPlace{});
-}
-
-void ScreenPainter::paintBlankScreen() {
-  bool fresh = false;
-  SDL_Surface* surface = surfaceToPaint(fresh);
-  if (surface == nullptr) return;
-  if (!fresh) {
-    paintAllBlack(surface);
-    if (placement_.scale == 0) shrunk_.clear();
-  }
-  painted_ = TextScreen{};
-  paintedCursor_ = {};
-}
-
-void ScreenPainter::presentAll() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
-  if (isNew(surface)) {
-    // Made anew since the last paint, it holds nothing yet.
-    paintScreen(painted_, paintedCursor_ != CellPlace{});
-  } else if (paintsRowsAsNeeded()) {
-    // The X server has cleared what was uncovered to black.
-    showPaintedRows(surface);
-  } else {
-    SDL_UpdateWindowSurface(window_);
-  }
+  shrunkStale_ = false;
+  if (changed.bottom == 0 || placement_.width <= 0 || placement_.height <= 0) return;
+  PixelArea area = areaOfCells(placement_, changed);
+  // Within the window: the last cells' share may round past its edge.
+  area.width = std::min(area.width, width_ - area.x);
+  area.height = std::min(area.height, height_ - area.y);
+  if (area.width <= 0 || area.height <= 0) return;
+  const PixelBuffer buffer = target_.strip(area.x, area.y, area.width, area.height);
+  shrunk_.show(buffer, placement_, area);
+  target_.put();
 }

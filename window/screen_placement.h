@@ -4,8 +4,8 @@
 // largest whole scale that fits, centred, or, when not even 640x400 fits,
 // shrunk to fit with its aspect kept. Plain arithmetic, no window library.
 
-#include "screen/text_screen.h"
 #include "screen/font_8x16.h"
+#include "screen/text_screen.h"
 
 // The calendar's screen in pixels, and the window's size at scale 1.
 constexpr int WindowWidth = ScreenColumns * GlyphWidth;  // 640

@@ -55,16 +55,15 @@ void ShrunkScreen::paintCell(int row, int column, const Cell& cell, bool withCur
   }
 }
 
-void ShrunkScreen::show(SDL_Surface* surface, const ScreenPlacement& placement, const PixelArea& area) const {
+void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placement, const PixelArea& area) const {
   if (colours_.empty() || placement.width <= 0 || placement.height <= 0) return;
   // The weights of one window pixel add up to this: a sum of 8-bit channels
   // times it stays far below 2^31.
   const std::int32_t total = WindowWidth * WindowHeight;
-  const int bytesPerPixel = surface->format->BytesPerPixel;
-  auto* pixels = static_cast<unsigned char*>(surface->pixels);
+  const int bytesPerPixel = buffer.format.bytesPerPixel;
   for (int y = area.y; y < area.y + area.height; ++y) {
     const Coverage down = coverageOf(y - placement.top, placement.height, WindowHeight);
-    unsigned char* out = pixels + y * surface->pitch + area.x * bytesPerPixel;
+    unsigned char* out = buffer.at(area.x, y);
     for (int x = area.x; x < area.x + area.width; ++x, out += bytesPerPixel) {
       const Coverage across = coverageOf(x - placement.left, placement.width, WindowWidth);
       std::int32_t red = 0, green = 0, blue = 0;
@@ -79,8 +78,9 @@ void ShrunkScreen::show(SDL_Surface* surface, const ScreenPlacement& placement, 
           blue += weight * static_cast<std::int32_t>(rgb & 0xFF);
         }
       }
-      const auto channel = [total](std::int32_t sum) { return static_cast<Uint8>((sum + total / 2) / total); };
-      putPixel(out, bytesPerPixel, SDL_MapRGB(surface->format, channel(red), channel(green), channel(blue)));
+      const auto channel = [total](std::int32_t sum) { return static_cast<std::uint32_t>((sum + total / 2) / total); };
+      putPixel(out, bytesPerPixel,
+               pixelOf(buffer.format, (channel(red) << 16) | (channel(green) << 8) | channel(blue)));
     }
   }
 }

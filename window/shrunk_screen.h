@@ -7,11 +7,10 @@
 // as legible as that many pixels allow, without the gaps and doubled
 // strokes of picking one pixel out of each.
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "screen/text_screen.h"
+#include "window/pixel_buffer.h"
 #include "window/screen_placement.h"
 
 class ShrunkScreen {
@@ -20,9 +19,9 @@ class ShrunkScreen {
   void clear();
   // Paints one cell, rows and columns from 1, into the frame.
   void paintCell(int row, int column, const Cell& cell, bool withCursor);
-  // Writes the window pixels of `area` (which lies inside `surface` and
+  // Writes the window pixels of `area` (which lies inside `buffer` and
   // inside the screen's area of `placement`) from the frame.
-  void show(SDL_Surface* surface, const ScreenPlacement& placement, const PixelArea& area) const;
+  void show(const PixelBuffer& buffer, const ScreenPlacement& placement, const PixelArea& area) const;
   // Lets the frame go, for when the window is large enough again.
   void release();
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "window/screen_placement.h"
+
 namespace {
 
 // The start of a span of `length` (frame included: `before` and `after` of
@@ -14,26 +16,24 @@ int keptInside(int at, int length, int before, int after, int low, int room) {
   return std::max(std::min(at, highest), lowest);
 }
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 }  // namespace
 
-SDL_Rect centredInside(const SDL_Rect& over, int width, int height, const FrameExtents& frame,
-                       const std::optional<SDL_Rect>& usable) {
+ScreenRect centredInside(const ScreenRect& over, int width, int height, const FrameExtents& frame,
+                         const std::optional<ScreenRect>& usable) {
   // Halves of odd differences round towards 0 either way, so that growing
   // by d and shrinking by d land on the same corner.
-  SDL_Rect inside{over.x + (over.w - width) / 2, over.y + (over.h - height) / 2, width, height};
+  ScreenRect inside{over.x + (over.width - width) / 2, over.y + (over.height - height) / 2, width, height};
   if (usable) {
-    inside.x = keptInside(inside.x, width, frame.left, frame.right, usable->x, usable->w);
-    inside.y = keptInside(inside.y, height, frame.top, frame.bottom, usable->y, usable->h);
+    inside.x = keptInside(inside.x, width, frame.left, frame.right, usable->x, usable->width);
+    inside.y = keptInside(inside.y, height, frame.top, frame.bottom, usable->y, usable->height);
   }
   return inside;
 }
 
-SDL_Rect SizeSteps::step(const SDL_Rect& current, int width, int height, const FrameExtents& frame,
-                         const std::optional<SDL_Rect>& usable) {
-  SDL_Rect next{};
-  if (before_ && after_ && sameRect(current, *after_) && before_->w == width && before_->h == height) {
+ScreenRect SizeSteps::step(const ScreenRect& current, int width, int height, const FrameExtents& frame,
+                           const std::optional<ScreenRect>& usable) {
+  ScreenRect next{};
+  if (before_ && after_ && current == *after_ && before_->width == width && before_->height == height) {
     next = *before_;
   } else {
     next = centredInside(current, width, height, frame, usable);
@@ -41,4 +41,9 @@ SDL_Rect SizeSteps::step(const SDL_Rect& current, int width, int height, const F
   before_ = current;
   after_ = next;
   return next;
+}
+
+int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame) {
+  return std::max(1,
+                  largestWholeScale(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom));
 }

@@ -7,9 +7,16 @@
 // a frame around it (a title bar on top, borders), given by its extents on
 // each side. What must stay on the display is the whole framed window.
 
-#include <SDL_rect.h>
-
 #include <optional>
+
+// A rectangle of the screen, in pixels from its top left corner.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
 
 // How far a window manager's frame reaches out of the window's inside, in
 // pixels on each side; all 0 where nobody frames windows.
@@ -26,8 +33,12 @@ struct FrameExtents {
 // A framed window larger than `usable` has its frame's top left corner at
 // usable's, so that the title bar stays reachable. Without `usable` it is
 // centred and not moved.
-SDL_Rect centredInside(const SDL_Rect& over, int width, int height, const FrameExtents& frame,
-                       const std::optional<SDL_Rect>& usable);
+ScreenRect centredInside(const ScreenRect& over, int width, int height, const FrameExtents& frame,
+                         const std::optional<ScreenRect>& usable);
+
+// The largest whole scale of 640x400 whose window, with `frame` around it,
+// fits into `usable`; at least 1, however small `usable` is.
+int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame);
 
 // Steps of a window's size that grow and shrink it about its centre, kept on
 // the display as centredInside does. A step back to the size the window had
@@ -38,10 +49,10 @@ SDL_Rect centredInside(const SDL_Rect& over, int width, int height, const FrameE
 class SizeSteps {
  public:
   // The inside the window at `current` takes for the new size.
-  SDL_Rect step(const SDL_Rect& current, int width, int height, const FrameExtents& frame,
-                const std::optional<SDL_Rect>& usable);
+  ScreenRect step(const ScreenRect& current, int width, int height, const FrameExtents& frame,
+                  const std::optional<ScreenRect>& usable);
 
  private:
-  std::optional<SDL_Rect> before_;  // the inside before the previous step
-  std::optional<SDL_Rect> after_;   // where the previous step put it
+  std::optional<ScreenRect> before_;  // the inside before the previous step
+  std::optional<ScreenRect> after_;   // where the previous step put it
 };

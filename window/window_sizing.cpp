@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "window/window_sizing.h"
 
-#include <algorithm>
-
-#include "window/display_area.h"
 #include "window/screen_placement.h"
-#include "window/x11_fullscreen.h"
+#include "window/x11_windows.h"
 
 namespace {
 
-int displayOf(SDL_Window* window) { return std::max(SDL_GetWindowDisplayIndex(window), 0); }
+constexpr long ToggleState = 2;  // _NET_WM_STATE_TOGGLE
+constexpr long RemoveState = 0;  // _NET_WM_STATE_REMOVE
 
 }  // namespace
+
+WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale)
+    : x_(x),
+      window_(window),
+      startingScale_(startingScale),
+      managerMakesFullscreen_(windowManagerSupports(x, x.atoms.netWmStateFullscreen)) {}
 
 void WindowSizing::request(WindowCommand command) {
   switch (command) {
@@ -34,7 +38,7 @@ void WindowSizing::request(WindowCommand command) {
   }
 }
 
-bool WindowSizing::applyPending() {
+bool WindowSizing::applyPending(int width, int height) {
   const std::size_t count = pendingCount_;
   pendingCount_ = 0;
   // Steps in a row add up to one new size, asked for once: the window's
@@ -45,58 +49,56 @@ bool WindowSizing::applyPending() {
       if (scale) resizeTo(*scale);
       scale.reset();
       toggleFullscreen();
-    } else if (!isFullscreen()) {  // fullscreen has the desktop's size: there is no other to step to
-      scale = steppedTo(pending_[i], scale);
+    } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
+      scale = steppedTo(pending_[i], scale, width, height);
     }
   }
   if (scale) resizeTo(*scale);
   return count > 0;
 }
 
-bool WindowSizing::isFullscreen() const {
-  return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 void WindowSizing::toggleFullscreen() {
-  if (coversDisplay_) {
-    coversDisplay_ = false;
-    placeWindow(window_, windowed_, false);
+  if (coversScreen_) {
+    coversScreen_ = false;
+    placeWindow(x_, window_, windowed_, false);
     return;
   }
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
-    SDL_SetWindowFullscreen(window_, 0);
+  if (managerMakesFullscreen_) {
+    // The window manager's own state decides, whatever the program last
+    // heard of it.
+    changeWmState(x_, window_, ToggleState, x_.atoms.netWmStateFullscreen);
     return;
   }
-  if (windowManagerMakesFullscreen(window_)) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
-  }
-  SDL_Rect display{};
-  if (SDL_GetDisplayBounds(displayOf(window_), &display) != 0) return;
-  windowed_ = insideOf(window_);
-  coversDisplay_ = true;
-  placeWindow(window_, display, false);
-  SDL_RaiseWindow(window_);
+  windowed_ =
+      insideOf(x_, window_).value_or(ScreenRect{0, 0, WindowWidth * startingScale_, WindowHeight * startingScale_});
+  coversScreen_ = true;
+  placeWindow(x_, window_, screenArea(x_), false);
+  XRaiseWindow(x_.display, window_);
 }
 
-std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from) const {
+void WindowSizing::statesChanged() { managerFullscreen_ = hasWmState(x_, window_, x_.atoms.netWmStateFullscreen); }
+
+FrameExtents WindowSizing::frame() const { return frameExtents(x_, window_).value_or(FrameExtents{}); }
+
+std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from, int width,
+                                           int height) const {
   if (command == WindowCommand::StartingScale) return startingScale_;
-  if (!from) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    from = largestWholeScale(width, height);
-  }
-  const int scale = steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largestScaleOn(displayOf(window_)));
+  if (!from) from = largestWholeScale(width, height);
+  const int scale =
+      steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largestScaleInside(usableArea(x_), frame()));
   if (scale == 0) return std::nullopt;  // below scale 1 a step down changes nothing
   return scale;
 }
 
 // Grows or shrinks the window about its centre, kept with its frame on the
-// display, and returns at once: a window manager that refuses leaves the
-// window as it is, and it is drawn at the size it has.
+// screen, and returns at once.
 void WindowSizing::resizeTo(int scale) {
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
-  const SDL_Rect inside = steps_.step(insideOf(window_), WindowWidth * scale, WindowHeight * scale, frameOf(window_),
-                                      usableAreaOf(window_));
-  placeWindow(window_, inside, false);
+  if (hasWmState(x_, window_, x_.atoms.netWmStateMaximizedHorz) ||
+      hasWmState(x_, window_, x_.atoms.netWmStateMaximizedVert)) {
+    changeWmState(x_, window_, RemoveState, x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert);
+  }
+  const std::optional<ScreenRect> current = insideOf(x_, window_);
+  if (!current) return;
+  const ScreenRect inside = steps_.step(*current, WindowWidth * scale, WindowHeight * scale, frame(), usableArea(x_));
+  placeWindow(x_, window_, inside, false);
 }

@@ -3,11 +3,11 @@
 // The window's size on the user's command: Ctrl+Plus and Ctrl+Minus step it
 // between whole scales of 640x400 about the window's centre, Ctrl+0 brings
 // back the size it opened with, and Alt+Enter toggles fullscreen on the
-// desktop's resolution. Nothing here waits for the window manager. The
-// commands come from inside the window library's event pump, where the
-// window must not be changed: they wait until the event loop applies them.
-
-#include <SDL.h>
+// screen's resolution: through the window manager where one makes windows
+// fullscreen, else by the program covering the screen itself. Nothing here
+// waits for the window manager: a manager that refuses leaves the window as
+// it is, drawn at the size it has. The commands come while the loop takes
+// the X server's events; the loop applies them once it has taken them all.
 
 #include <array>
 #include <cstddef>
@@ -15,36 +15,42 @@
 
 #include "window/window_command.h"
 #include "window/window_placement.h"
+#include "window/x11_display.h"
 
 class WindowSizing {
  public:
-  // `startingScale`: the whole scale, in the platform's window units, that
-  // the window opened with.
-  WindowSizing(SDL_Window* window, int startingScale) : window_(window), startingScale_(startingScale) {}
+  // `startingScale`: the whole scale that the window opened with.
+  WindowSizing(const X11Display& x, Window window, int startingScale);
 
   // Remembers the command; one that does not change the window's size is
   // ignored.
   void request(WindowCommand command);
-  // Carries out what was requested; true when there was anything.
-  bool applyPending();
-  // Makes the window fullscreen on its display's resolution, or windowed
-  // again as it was before.
+  // Carries out what was requested, the window being width x height now;
+  // true when there was anything.
+  bool applyPending(int width, int height);
+  // Makes the window fullscreen, or windowed again as it was before.
   void toggleFullscreen();
+  // The window manager changed the window's states (_NET_WM_STATE).
+  void statesChanged();
 
  private:
-  bool isFullscreen() const;
+  bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
   // The whole scale that a step leads to from `from` (from the window's
   // size when not given); nothing when the step changes nothing.
-  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from) const;
+  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from, int width, int height) const;
   void resizeTo(int scale);
+  FrameExtents frame() const;
 
-  SDL_Window* window_;
+  const X11Display& x_;
+  Window window_;
   int startingScale_;
+  bool managerMakesFullscreen_;
   std::array<WindowCommand, 8> pending_{};  // commands past these are dropped
-  SizeSteps steps_;
   std::size_t pendingCount_ = 0;
+  SizeSteps steps_;
+  bool managerFullscreen_ = false;  // as the window manager last said
   // Fullscreen made by the program itself, where no window manager would
   // make it, and where the window stood before.
-  bool coversDisplay_ = false;
-  SDL_Rect windowed_{};
+  bool coversScreen_ = false;
+  ScreenRect windowed_{};
 };

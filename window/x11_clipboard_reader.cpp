@@ -2,11 +2,10 @@
 #include "window/x11_clipboard_reader.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <memory>
 #include <string_view>
-
-#include "window/x11_window.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ struct XFreeDeleter {
 };
 
 }  // namespace
-
-X11ClipboardReader::X11ClipboardReader(SDL_Window* window) {
-  if (const std::optional<X11Window> x11 = x11WindowOf(window)) programDisplay_ = x11->display;
-}
 
 X11ClipboardReader::~X11ClipboardReader() {
   if (display_ != nullptr) XCloseDisplay(static_cast<Display*>(display_));

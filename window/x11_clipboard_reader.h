@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Reading the text of the CLIPBOARD selection on the X11 video driver
-// without ever waiting for its owner (see window/selection_transfer.h for
+// Reading the text of the CLIPBOARD selection without ever waiting for its
+// owner (see window/selection_transfer.h for
 // the transfer itself, pieces and give-up time included).
 //
 // The reader has a connection of its own to the X server, opened at the
-// first paste, and a hidden window there for each request. The owner's
-// answers are events for that window; on the window library's connection
-// the library would read them first and throw them away. The event loop
-// polls the descriptor of this connection beside its others while a
-// request is out, and calls serve() each turn: nothing here blocks on the
-// owner, only the X server's own round trips remain. The clipboard is only
-// read, never taken over, whatever the owner does. Under any other video
-// driver the reader is not available and the program keeps the window
-// library's clipboard calls.
-
-#include <SDL.h>
+// first paste, and a hidden window there for each request: its events never
+// mix with the windows' own, and the program's own copy (served by the
+// event loop on the windows' connection) reaches it like any owner's. The
+// event loop polls the descriptor of this connection beside its others
+// while a request is out, and calls serve() each turn: nothing here blocks
+// on the owner, only the X server's own round trips remain. The clipboard
+// is only read, never taken over, whatever the owner does.
 
 #include <cstdint>
 #include <optional>
@@ -25,13 +21,11 @@
 
 class X11ClipboardReader {
  public:
-  explicit X11ClipboardReader(SDL_Window* window);
+  // `programDisplay`: the program's Display, whose server the reader connects to.
+  explicit X11ClipboardReader(void* programDisplay) : programDisplay_(programDisplay) {}
   ~X11ClipboardReader();
   X11ClipboardReader(const X11ClipboardReader&) = delete;
   X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
-
-  // True on X11.
-  bool available() const { return programDisplay_ != nullptr; }
 
   // Asks the clipboard's owner for its text at `now` (milliseconds), unless
   // a request is already out: the text it brings is the same.
@@ -53,12 +47,12 @@ class X11ClipboardReader {
   void readProperty(bool answer, std::uint64_t now);
   void endRequest();
 
-  void* programDisplay_ = nullptr;  // the window library's Display, when on X11
-  void* display_ = nullptr;         // the reader's own connection, once opened
-  unsigned long clipboard_ = 0;     // atoms: the selection,
-  unsigned long utf8_ = 0;          // the text's type,
-  unsigned long incremental_ = 0;   // the mark of a text in pieces,
-  unsigned long property_ = 0;      // and the property the owner fills
-  unsigned long requestor_ = 0;     // the hidden window of the request out
+  void* programDisplay_;           // the program's Display
+  void* display_ = nullptr;        // the reader's own connection, once opened
+  unsigned long clipboard_ = 0;    // atoms: the selection,
+  unsigned long utf8_ = 0;         // the text's type,
+  unsigned long incremental_ = 0;  // the mark of a text in pieces,
+  unsigned long property_ = 0;     // and the property the owner fills
+  unsigned long requestor_ = 0;    // the hidden window of the request out
   std::optional<SelectionTransfer> transfer_;
 };

@@ -2,10 +2,10 @@
 #include "window/x11_errors.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -15,6 +15,7 @@ namespace {
 int displayLost(Display*) { std::_Exit(0); }
 
 int protocolError(Display* display, XErrorEvent* error) {
+  if (error->request_code == X_SetInputFocus && error->error_code == BadMatch) return 0;
   char description[256] = "";
   XGetErrorText(display, error->error_code, description, sizeof description);
   std::fprintf(stderr, "perpetual-calendar: X error: %s (request %d.%d, resource 0x%lx)\n", description,
@@ -26,9 +27,4 @@ int protocolError(Display* display, XErrorEvent* error) {
 
 void catchLostDisplay() { XSetIOErrorHandler(displayLost); }
 
-void handleXErrors() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
-  XSetIOErrorHandler(displayLost);
-  XSetErrorHandler(protocolError);
-}
+void handleXErrors() { XSetErrorHandler(protocolError); }

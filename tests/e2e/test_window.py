@@ -101,8 +101,8 @@ class Dialogue(WindowTest):
 
     def test_typed_text_becomes_code_page_437_and_other_keys_add_nothing(self):
         # Keys of their own for é, € and ½, as a national keyboard map has.
-        # SDL knows no code for such keys, so their text comes without a key
-        # press event, right after the extended keys below.
+        # Their text comes with a press of a key that the keyboard map made
+        # for them, right after the extended keys below.
         self.x.tool(X_PROBE, "map-keys", "eacute", "EuroSign", "onehalf")
         program = self.start()
         self.ask_first_month(program, 2024, 11)
@@ -539,11 +539,7 @@ class NoWindow(WindowTest):
         cases = {
             "no display": {k: v for k, v in self.x.env.items() if k != "DISPLAY"},
             "a display that does not exist": dict(self.x.env, DISPLAY=":65000"),
-            # What SDL falls back to when it finds no display.
-            "offscreen driver": dict(self.x.env, SDL_VIDEODRIVER="offscreen"),
-            "dummy driver": dict(self.x.env, SDL_VIDEODRIVER="dummy"),
-            # A Wayland session's name left over, without the runtime
-            # directory that the Wayland library looks in.
+            # A Wayland session without X11, or its name left over.
             "a stale Wayland session": {**{k: v for k, v in self.x.env.items()
                                            if k not in ("DISPLAY", "XDG_RUNTIME_DIR")},
                                         "WAYLAND_DISPLAY": "wayland-0"},
@@ -558,17 +554,6 @@ class NoWindow(WindowTest):
                                              b"run it in a graphical session, set DISPLAY, "
                                              b"or run it in this terminal with --terminal\n")
                 self.assertEqual(self.x.top_level_windows(), {})
-
-    def test_the_first_video_driver_that_shows_a_window_is_used(self):
-        # Drivers that show nothing, and Wayland outside a Wayland session,
-        # are passed over without a word.
-        for drivers in ("offscreen,x11", "dummy,wayland,x11"):
-            with self.subTest(drivers):
-                program = self.start(dict(self.x.env, SDL_VIDEODRIVER=drivers))
-                program.keys(*answer("2024"))
-                program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
-                program.keys("ctrl+Pause")
-                self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,7 @@ class XServer:
             os.close(read_end)
         self.display = ":" + number.decode().strip()
         self.env = {key: value for key, value in os.environ.items()
-                    if key not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XAUTHORITY")}
+                    if key not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
         self.env["DISPLAY"] = self.display
 
     def tool(self, *args, ok_codes=(0,)):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/key_translation.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,209 +9,106 @@
 
 namespace {
 
-SDL_Keysym press(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
-  SDL_Keysym key{};
-  key.sym = symbol;
-  key.mod = modifiers;
-  key.scancode = scancode;
-  return key;
-}
+constexpr KeyModifiers None{};
+constexpr KeyModifiers Shift{.shift = true};
+constexpr KeyModifiers Ctrl{.ctrl = true};
+constexpr KeyModifiers CtrlShift{.shift = true, .ctrl = true};
+constexpr KeyModifiers Alt{.alt = true};
+constexpr KeyModifiers NumLock{.numLock = true};
 
 constexpr Key Extended = extendedKey();
 
 std::vector<Key> keysOf(const KeyboardInput& input) { return {input.typed().begin(), input.typed().end()}; }
 
-// One key press as the window system delivers it: the press, then the text
-// it typed, if any.
+// One press as the X server and the input method deliver it: the symbol it
+// looked up, the key's own first-level symbol, the modifiers held and the
+// text it typed.
 struct PressCase {
   const char* name;
-  SDL_Keysym key;
+  std::uint32_t symbol;
+  std::uint32_t baseSymbol;
+  KeyModifiers modifiers;
   std::string text;
   std::vector<Key> expected;
   bool stops = false;
   WindowCommand command = WindowCommand::None;
 };
 
-class KeyPress : public testing::TestWithParam<PressCase> {};
+class OnePress : public testing::TestWithParam<PressCase> {};
 
-TEST_P(KeyPress, EntersTheseKeysInOrder) {
+TEST_P(OnePress, EntersTheseKeysInOrder) {
   const PressCase& c = GetParam();
-  KeyTranslator translator;
-  KeyboardInput fromPress = translator.keyPressed(c.key);
-  std::vector<Key> keys = keysOf(fromPress);
-  if (!c.text.empty()) {
-    const KeyboardInput fromText = translator.textTyped(c.text);
-    keys.insert(keys.end(), fromText.typed().begin(), fromText.typed().end());
-    EXPECT_FALSE(fromText.stopRequested);
-  }
-  EXPECT_EQ(keys, c.expected);
-  EXPECT_EQ(fromPress.stopRequested, c.stops);
-  EXPECT_EQ(fromPress.command, c.command);
+  const KeyboardInput input = translateKeyPress(PressedKey{c.symbol, c.baseSymbol, c.modifiers, c.text});
+  EXPECT_EQ(keysOf(input), c.expected);
+  EXPECT_EQ(input.stopRequested, c.stops);
+  EXPECT_EQ(input.command, c.command);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyPress,
+    Keys, OnePress,
     testing::Values(
-        PressCase{"Letter", press(SDLK_g), "g", {oneCodeKey('g')}},
-        PressCase{"ShiftedLetter", press(SDLK_g, KMOD_LSHIFT), "G", {oneCodeKey('G')}},
-        PressCase{"Enter", press(SDLK_RETURN), "\r", {oneCodeKey(13)}},
-        PressCase{"KeypadEnter", press(SDLK_KP_ENTER), "", {oneCodeKey(13)}},
-        PressCase{"Backspace", press(SDLK_BACKSPACE), "\b", {oneCodeKey(8)}},
-        PressCase{"Tab", press(SDLK_TAB), "\t", {oneCodeKey(9)}},
-        PressCase{"ShiftTab", press(SDLK_TAB, KMOD_LSHIFT), "", {Extended}},
-        PressCase{"Escape", press(SDLK_ESCAPE), "", {oneCodeKey(27)}},
-        PressCase{"CtrlA", press(SDLK_a, KMOD_LCTRL), "a", {oneCodeKey(1)}},
-        PressCase{"CtrlShiftZ", press(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT), "", {oneCodeKey(26)}},
-        PressCase{"AltLetterIsOneExtendedKey", press(SDLK_x, KMOD_LALT), "x", {Extended}},
-        PressCase{"AltGrTypesItsCharacter", press(SDLK_q, KMOD_RALT), "@", {oneCodeKey('@')}},
-        PressCase{"Arrow", press(SDLK_LEFT), "", {Extended}}, PressCase{"Home", press(SDLK_HOME), "", {Extended}},
-        PressCase{"Delete", press(SDLK_DELETE), "", {Extended}},
-        PressCase{"PageDown", press(SDLK_PAGEDOWN), "", {Extended}}, PressCase{"F1", press(SDLK_F1), "", {Extended}},
-        PressCase{"F4WithoutAlt", press(SDLK_F4), "", {Extended}},
-        PressCase{"F12", press(SDLK_F12, KMOD_LCTRL), "", {Extended}},
-        PressCase{"KeypadCursorKey", press(SDLK_KP_7), "", {Extended}},
-        PressCase{"KeypadDigitWithNumLock", press(SDLK_KP_7, KMOD_NUM), "7", {oneCodeKey('7')}},
-        PressCase{"ModifierAlone", press(SDLK_LSHIFT, KMOD_LSHIFT), "", {}},
-        PressCase{"PauseAlone", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), "", {}},
-        PressCase{"AltF4", press(SDLK_F4, KMOD_LALT), "", {}, true},
-        PressCase{"RightAltF4", press(SDLK_F4, KMOD_RALT), "", {}, true},
-        PressCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), "", {}, true},
-        PressCase{"CtrlInsertCopies", press(SDLK_INSERT, KMOD_LCTRL), "", {}, false, WindowCommand::Copy},
-        PressCase{"CtrlShiftCCopies", press(SDLK_c, KMOD_RCTRL | KMOD_LSHIFT), "", {}, false, WindowCommand::Copy},
-        PressCase{"ShiftInsertPastes", press(SDLK_INSERT, KMOD_LSHIFT), "", {}, false, WindowCommand::Paste},
-        PressCase{"CtrlShiftVPastes", press(SDLK_v, KMOD_LCTRL | KMOD_LSHIFT), "", {}, false, WindowCommand::Paste},
-        PressCase{"CtrlShiftInsertIsAnExtendedKey", press(SDLK_INSERT, KMOD_LCTRL | KMOD_LSHIFT), "", {Extended}},
-        PressCase{"CtrlCStaysAControlCode", press(SDLK_c, KMOD_LCTRL), "", {oneCodeKey(3)}},
-        PressCase{
-            "CtrlPlusTypesNoPlus", press(SDLK_PLUS, KMOD_LCTRL | KMOD_LSHIFT), "+", {}, false, WindowCommand::ScaleUp},
-        PressCase{"CtrlEquals", press(SDLK_EQUALS, KMOD_LCTRL), "=", {}, false, WindowCommand::ScaleUp},
-        PressCase{"CtrlKeypadMinus", press(SDLK_KP_MINUS, KMOD_LCTRL), "-", {}, false, WindowCommand::ScaleDown},
-        PressCase{"CtrlZero", press(SDLK_0, KMOD_RCTRL), "0", {}, false, WindowCommand::StartingScale},
-        PressCase{"PlusAlone", press(SDLK_PLUS, KMOD_LSHIFT), "+", {oneCodeKey('+')}},
-        PressCase{"AltEnter", press(SDLK_RETURN, KMOD_LALT), "\r", {}, false, WindowCommand::ToggleFullscreen},
-        PressCase{"AccentedLetter", press(SDLK_e), "\xC3\xA9", {oneCodeKey(130)}},
-        PressCase{"CharacterOutsideTheCodePage", press(SDLK_e, KMOD_RALT), "\xE2\x82\xAC", {}}),
+        PressCase{"Letter", XK_g, XK_g, None, "g", {oneCodeKey('g')}},
+        PressCase{"ShiftedLetter", XK_G, XK_g, Shift, "G", {oneCodeKey('G')}},
+        PressCase{"Enter", XK_Return, XK_Return, None, "\r", {oneCodeKey(13)}},
+        PressCase{"KeypadEnter", XK_KP_Enter, XK_KP_Enter, NumLock, "\r", {oneCodeKey(13)}},
+        PressCase{"Backspace", XK_BackSpace, XK_BackSpace, None, "\b", {oneCodeKey(8)}},
+        PressCase{"Tab", XK_Tab, XK_Tab, None, "\t", {oneCodeKey(9)}},
+        PressCase{"ShiftTab", XK_ISO_Left_Tab, XK_Tab, Shift, "", {Extended}},
+        PressCase{"Escape", XK_Escape, XK_Escape, None, "\x1b", {oneCodeKey(27)}},
+        PressCase{"CtrlA", XK_a, XK_a, Ctrl, "\x01", {oneCodeKey(1)}},
+        PressCase{"CtrlShiftZ", XK_Z, XK_z, CtrlShift, "\x1a", {oneCodeKey(26)}},
+        PressCase{"CtrlMIsEnter", XK_m, XK_m, Ctrl, "\r", {oneCodeKey(13)}},
+        PressCase{"CtrlCStaysAControlCode", XK_c, XK_c, Ctrl, "\x03", {oneCodeKey(3)}},
+        PressCase{"AltLetterIsOneExtendedKey", XK_x, XK_x, Alt, "x", {Extended}},
+        PressCase{"AltGrIsNoAlt", XK_at, XK_q, None, "@", {oneCodeKey('@')}},
+        PressCase{"CtrlDigitTypesTheDigit", XK_1, XK_1, Ctrl, "1", {oneCodeKey('1')}},
+        PressCase{"ControlTextOfNoControlKeyTypesNothing", XK_bracketleft, XK_bracketleft, Ctrl, "\x1b", {}},
+        PressCase{"Arrow", XK_Left, XK_Left, None, "", {Extended}},
+        PressCase{"Home", XK_Home, XK_Home, None, "", {Extended}},
+        PressCase{"Delete", XK_Delete, XK_Delete, None, "\x7f", {Extended}},
+        PressCase{"PageDown", XK_Page_Down, XK_Page_Down, None, "", {Extended}},
+        PressCase{"F1", XK_F1, XK_F1, None, "", {Extended}},
+        PressCase{"F4WithoutAlt", XK_F4, XK_F4, None, "", {Extended}},
+        PressCase{"F12WithCtrl", XK_F12, XK_F12, Ctrl, "", {Extended}},
+        PressCase{"F13IsNoKeyOfTheCalendar", XK_F13, XK_F13, None, "", {}},
+        PressCase{"KeypadCursorKey", XK_KP_Home, XK_KP_Home, None, "", {Extended}},
+        PressCase{"KeypadDigitWithNumLock", XK_KP_7, XK_KP_Home, NumLock, "7", {oneCodeKey('7')}},
+        PressCase{"ModifierAlone", XK_Shift_L, XK_Shift_L, None, "", {}},
+        PressCase{"PauseAlone", XK_Pause, XK_Pause, None, "", {}}, PressCase{"AltF4", XK_F4, XK_F4, Alt, "", {}, true},
+        PressCase{"CtrlBreak", XK_Break, XK_Pause, Ctrl, "", {}, true},
+        PressCase{"CtrlPause", XK_Pause, XK_Pause, Ctrl, "", {}, true},
+        PressCase{"CtrlInsertCopies", XK_Insert, XK_Insert, Ctrl, "", {}, false, WindowCommand::Copy},
+        PressCase{"CtrlShiftCCopies", XK_C, XK_c, CtrlShift, "\x03", {}, false, WindowCommand::Copy},
+        PressCase{"ShiftInsertPastes", XK_Insert, XK_Insert, Shift, "", {}, false, WindowCommand::Paste},
+        PressCase{"CtrlShiftVPastes", XK_V, XK_v, CtrlShift, "\x16", {}, false, WindowCommand::Paste},
+        PressCase{"CtrlShiftInsertIsAnExtendedKey", XK_Insert, XK_Insert, CtrlShift, "", {Extended}},
+        PressCase{"CtrlPlusTypesNoPlus", XK_plus, XK_equal, CtrlShift, "+", {}, false, WindowCommand::ScaleUp},
+        PressCase{"CtrlEquals", XK_equal, XK_equal, Ctrl, "=", {}, false, WindowCommand::ScaleUp},
+        PressCase{"CtrlKeypadPlus", XK_KP_Add, XK_KP_Add, Ctrl, "+", {}, false, WindowCommand::ScaleUp},
+        PressCase{"CtrlKeypadMinus", XK_KP_Subtract, XK_KP_Subtract, Ctrl, "-", {}, false, WindowCommand::ScaleDown},
+        PressCase{"CtrlZero", XK_0, XK_0, Ctrl, "0", {}, false, WindowCommand::StartingScale},
+        PressCase{"CtrlKeypadZero", XK_KP_Insert, XK_KP_Insert, Ctrl, "", {}, false, WindowCommand::StartingScale},
+        PressCase{"PlusAlone", XK_plus, XK_equal, Shift, "+", {oneCodeKey('+')}},
+        PressCase{"AltEnter", XK_Return, XK_Return, Alt, "\r", {}, false, WindowCommand::ToggleFullscreen},
+        PressCase{"AccentedLetter", XK_eacute, XK_eacute, None, "\xC3\xA9", {oneCodeKey(130)}},
+        PressCase{"ComposedByTheInputMethod", 0, 0, None, "\xC3\xBC", {oneCodeKey(129)}},
+        PressCase{"CharacterOutsideTheCodePage", XK_EuroSign, XK_e, None, "\xE2\x82\xAC", {}}),
     [](const testing::TestParamInfo<PressCase>& testCase) { return std::string(testCase.param.name); });
 
-// Where the window system reports the modifiers held at each press (X11),
-// they decide, whatever SDL's own bookkeeping says: key storms make SDL lose
-// releases and keep modifiers that nobody holds.
-constexpr PressModifiers none{};
-constexpr PressModifiers ctrl{.ctrl = true};
-constexpr PressModifiers alt{.alt = true};
-constexpr PressModifiers shift{.shift = true};
-constexpr PressModifiers numLock{.numLock = true};
-
-struct ReportedCase {
-  const char* name;
-  SDL_Keysym key;           // with the modifiers SDL claims
-  PressModifiers reported;  // what the window system says of the press
-  std::string text;
-  std::vector<Key> expected;
-  bool stops = false;
-  WindowCommand command = WindowCommand::None;
-};
-
-class ReportedPress : public testing::TestWithParam<ReportedCase> {};
-
-TEST_P(ReportedPress, TheReportedModifiersDecide) {
-  const ReportedCase& c = GetParam();
-  KeyTranslator translator;
-  translator.keyPressReported(c.reported);
-  const KeyboardInput fromPress = translator.keyPressed(c.key);
-  std::vector<Key> keys = keysOf(fromPress);
-  if (!c.text.empty()) {
-    const KeyboardInput fromText = translator.textTyped(c.text);
-    keys.insert(keys.end(), fromText.typed().begin(), fromText.typed().end());
-  }
-  EXPECT_EQ(keys, c.expected);
-  EXPECT_EQ(fromPress.stopRequested, c.stops);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ReportedPress,
-    testing::Values(
-        ReportedCase{"StaleCtrlBreakIsAPause", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), none, "", {}},
-        ReportedCase{"CtrlBreak", press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE), ctrl, "", {}, true},
-        ReportedCase{"CtrlBreakThatSdlMissed", press(SDLK_PAUSE, KMOD_NONE, SDL_SCANCODE_PAUSE), ctrl, "", {}, true},
-        ReportedCase{"StaleCtrlMIsTheLetter", press(SDLK_m, KMOD_RCTRL), none, "m", {oneCodeKey('m')}},
-        ReportedCase{"CtrlMIsEnter", press(SDLK_m, KMOD_RCTRL), ctrl, "m", {oneCodeKey(13)}},
-        ReportedCase{"StaleAltF4IsF4", press(SDLK_F4, KMOD_LALT), none, "", {Extended}},
-        ReportedCase{"AltF4", press(SDLK_F4, KMOD_LALT), alt, "", {}, true},
-        ReportedCase{"StaleAltLetterTypesTheLetter", press(SDLK_x, KMOD_LALT), none, "x", {oneCodeKey('x')}},
-        ReportedCase{"AltLetterOfEitherAltKey", press(SDLK_x, KMOD_RALT), alt, "x", {Extended}},
-        ReportedCase{"AltGrIsNoAlt", press(SDLK_q, KMOD_RALT | KMOD_MODE), none, "@", {oneCodeKey('@')}},
-        ReportedCase{"StaleShiftTabIsTab", press(SDLK_TAB, KMOD_LSHIFT), none, "", {oneCodeKey(9)}},
-        ReportedCase{"ShiftTab", press(SDLK_TAB), shift, "", {Extended}},
-        ReportedCase{"NumLockThatSdlMissedTypesTheDigit", press(SDLK_KP_7), numLock, "7", {oneCodeKey('7')}},
-        ReportedCase{"StaleNumLockLeavesTheCursorKey", press(SDLK_KP_7, KMOD_NUM), none, "", {Extended}}),
-    [](const testing::TestParamInfo<ReportedCase>& testCase) { return std::string(testCase.param.name); });
-
-// A press that an input method took (a dead key, or the letter it accents)
-// reaches SDL's events without a report of its own: it must not borrow the
-// modifiers of an earlier press.
-TEST(KeyTranslation, APressWithoutAReportOfItsOwnHasNothingHeld) {
-  KeyTranslator translator;
-  translator.keyPressReported(ctrl);
-  EXPECT_TRUE(translator.keyPressed(press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE)).stopRequested);
-  const KeyboardInput unreported = translator.keyPressed(press(SDLK_PAUSE, KMOD_LCTRL, SDL_SCANCODE_PAUSE));
-  EXPECT_FALSE(unreported.stopRequested);
-  EXPECT_TRUE(unreported.typed().empty());
-
-  translator.keyPressReported(ctrl);
-  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
-  EXPECT_TRUE(translator.keyPressed(press(SDLK_e, KMOD_LCTRL)).typed().empty());
-  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
-}
-
-// With reports there are no release events: the report of the next press
-// ends the press before it, so text of a key that SDL has no code for, which
-// comes with a report and no press event, is kept.
-TEST(KeyTranslation, AReportEndsThePressBeforeIt) {
-  KeyTranslator translator;
-  translator.keyPressReported(ctrl);
-  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_a, KMOD_LCTRL))), std::vector<Key>{oneCodeKey(1)});
-  translator.keyPressReported(none);
-  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
-}
-
-// No event brings more keys than its text has bytes, and a full text is
-// taken whole.
-TEST(TypedText, TheLongestTextOfOneEventIsTakenWhole) {
-  KeyTranslator translator;
-  const std::string text(MaximumKeysOfOneEvent - 1, '7');  // the text ends with a zero byte
-  EXPECT_EQ(keysOf(translator.textTyped(text)), std::vector<Key>(text.size(), oneCodeKey('7')));
-}
-
-TEST(KeyTranslation, TextOfAnAltLetterIsDroppedButTheNextPressTypesAgain) {
-  KeyTranslator translator;
-  EXPECT_EQ(keysOf(translator.keyPressed(press(SDLK_x, KMOD_LALT))), std::vector<Key>{Extended});
-  EXPECT_TRUE(translator.textTyped("x").typed().empty());
-  EXPECT_TRUE(translator.keyPressed(press(SDLK_y)).typed().empty());
-  EXPECT_EQ(keysOf(translator.textTyped("y")), std::vector<Key>{oneCodeKey('y')});
-}
-
-// A key that SDL has no code for, such as one a keyboard map adds for é,
-// delivers its text with no press event at all.
-TEST(KeyTranslation, TextWithoutAPressOfItsOwnIsKept) {
-  KeyTranslator translator;
-  for (const SDL_Keysym key : {press(SDLK_HOME), press(SDLK_RETURN), press(SDLK_F1), press(SDLK_ESCAPE)}) {
-    translator.keyPressed(key);
-    EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
-  }
-  translator.keyPressed(press(SDLK_x, KMOD_LALT));
-  translator.keyReleased();
-  EXPECT_EQ(keysOf(translator.textTyped("\xC3\xA9")), std::vector<Key>{oneCodeKey(130)});
-}
-
 TEST(TypedText, EachCharacterBecomesItsCodePageCodeInOrder) {
-  KeyTranslator translator;
-  // é ½ € ☺ Ç ░ ⌂, a stray continuation byte, and a NBSP
-  const std::vector<Key> keys = keysOf(
-      translator.textTyped("\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0"));
+  // é ½ € ☺ Ç ░ ⌂, a stray continuation byte, and a NBSP: the glyphs of codes
+  // 1 and 127 are characters of text when typed.
+  const std::vector<Key> keys = keysOf(translateKeyPress(
+      PressedKey{0, 0, None, "\xC3\xA9\xC2\xBD\xE2\x82\xAC\xE2\x98\xBA\xC3\x87\xE2\x96\x91\xE2\x8C\x82\x80\xC2\xA0"}));
   const std::vector<Key> expected = {oneCodeKey(130), oneCodeKey(171), oneCodeKey(1),  oneCodeKey(128),
                                      oneCodeKey(176), oneCodeKey(127), oneCodeKey(255)};
   EXPECT_EQ(keys, expected);
+}
+
+TEST(TypedText, AnInputMethodsLongCommitIsCutAtTheMostKeysOfOnePress) {
+  const std::string text(MaximumKeysOfOnePress + 8, '7');
+  EXPECT_EQ(keysOf(translateKeyPress(PressedKey{0, 0, None, text})),
+            std::vector<Key>(MaximumKeysOfOnePress, oneCodeKey('7')));
 }
 
 }  // namespace

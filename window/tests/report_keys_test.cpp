@@ -1,40 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_keys.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-SDL_Keysym key(SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE) {
-  SDL_Keysym pressed{};
-  pressed.sym = symbol;
-  pressed.mod = modifiers;
-  return pressed;
+PressedKey key(std::uint32_t symbol, std::uint32_t baseSymbol, KeyModifiers modifiers = {}) {
+  return PressedKey{symbol, baseSymbol, modifiers, {}};
 }
 
 TEST(ReportKeysOfTheWindow, EachKeyThatABoxAnswersTo) {
   struct Case {
     const char* name;
-    SDL_Keysym key;
+    PressedKey key;
     ReportKey expected;
   };
   const Case cases[] = {
-      {"Enter", key(SDLK_RETURN), ReportKey::Enter},
-      {"keypad Enter", key(SDLK_KP_ENTER), ReportKey::Enter},
-      {"Space", key(SDLK_SPACE), ReportKey::Space},
-      {"Escape", key(SDLK_ESCAPE), ReportKey::Escape},
-      {"Tab", key(SDLK_TAB), ReportKey::Tab},
-      {"Shift+Tab", key(SDLK_TAB, KMOD_LSHIFT), ReportKey::BackTab},
-      {"Left", key(SDLK_LEFT), ReportKey::Left},
-      {"Right", key(SDLK_RIGHT), ReportKey::Right},
-      {"y", key(SDLK_y), ReportKey::Yes},
-      {"Y", key(SDLK_y, KMOD_LSHIFT), ReportKey::Yes},
-      {"n", key(SDLK_n), ReportKey::No},
-      {"N with CapsLock", key(SDLK_n, KMOD_CAPS), ReportKey::No},
-      {"Ctrl+N", key(SDLK_n, KMOD_LCTRL), ReportKey::Other},
-      {"Alt+Y", key(SDLK_y, KMOD_LALT), ReportKey::Other},
-      {"a", key(SDLK_a), ReportKey::Other},
-      {"F1", key(SDLK_F1), ReportKey::Other},
+      {"Enter", key(XK_Return, XK_Return), ReportKey::Enter},
+      {"keypad Enter", key(XK_KP_Enter, XK_KP_Enter), ReportKey::Enter},
+      {"Space", key(XK_space, XK_space), ReportKey::Space},
+      {"Escape", key(XK_Escape, XK_Escape), ReportKey::Escape},
+      {"Tab", key(XK_Tab, XK_Tab), ReportKey::Tab},
+      {"Shift+Tab", key(XK_ISO_Left_Tab, XK_Tab, {.shift = true}), ReportKey::BackTab},
+      {"Left", key(XK_Left, XK_Left), ReportKey::Left},
+      {"keypad Right", key(XK_KP_Right, XK_KP_Right), ReportKey::Right},
+      {"y", key(XK_y, XK_y), ReportKey::Yes},
+      {"Y", key(XK_Y, XK_y, {.shift = true}), ReportKey::Yes},
+      {"n", key(XK_n, XK_n), ReportKey::No},
+      {"N with CapsLock", key(XK_N, XK_n), ReportKey::No},
+      {"Ctrl+N", key(XK_n, XK_n, {.ctrl = true}), ReportKey::Other},
+      {"Alt+Y", key(XK_y, XK_y, {.alt = true}), ReportKey::Other},
+      {"a", key(XK_a, XK_a), ReportKey::Other},
+      {"F1", key(XK_F1, XK_F1), ReportKey::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(reportKeyOf(c.key), c.expected) << c.name;
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Glyphs painted at whole scales and the screen shrunk below 640x400, into
-// surfaces in memory: no display needed.
+// pixels in memory: no display needed.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
@@ -14,57 +14,68 @@
 
 namespace {
 
-using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr PixelFormat Rgb888{4, 0xFF0000, 0x00FF00, 0x0000FF};
+constexpr PixelFormat Packed24{3, 0xFF0000, 0x00FF00, 0x0000FF};
+constexpr PixelFormat Rgb565{2, 0xF800, 0x07E0, 0x001F};
+constexpr PixelFormat Rgb101010{4, 0x3FF00000, 0x000FFC00, 0x000003FF};
 
-SurfacePointer makeSurface(int width, int height, Uint32 format) {
-  return {SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format), &SDL_FreeSurface};
-}
+// A window's pixels held in memory, from its top left corner.
+struct Pixels {
+  std::vector<unsigned char> bytes;
+  PixelBuffer buffer;
 
-Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
-  const int bytes = surface->format->BytesPerPixel;
-  const auto* at = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * bytes;
-  Uint32 pixel = 0;
-  for (int byte = 0; byte < bytes; ++byte) {
-    const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 8 * (bytes - 1 - byte);
-    pixel |= static_cast<Uint32>(at[byte]) << shift;
+  Pixels(int width, int height, const PixelFormat& format)
+      : bytes(static_cast<std::size_t>(width) * height * format.bytesPerPixel) {
+    buffer = PixelBuffer{bytes.data(), 0, 0, width, height, width * format.bytesPerPixel, format};
   }
-  return pixel;
-}
+  void fill(std::uint32_t pixel) {
+    for (int y = 0; y < buffer.height; ++y) {
+      for (int x = 0; x < buffer.width; ++x) putPixel(buffer.at(x, y), buffer.format.bytesPerPixel, pixel);
+    }
+  }
+  std::uint32_t pixel(int x, int y) const { return pixelStoredAt(buffer.at(x, y), buffer.format.bytesPerPixel); }
+  // The pixel as 0xRRGGBB.
+  std::uint32_t rgb(int x, int y) const { return rgbOf(buffer.format, pixel(x, y)); }
+};
 
-// The pixel as 0xRRGGBB.
-std::uint32_t rgbAt(const SDL_Surface* surface, int x, int y) {
-  Uint8 r = 0, g = 0, b = 0;
-  SDL_GetRGB(pixelAt(surface, x, y), surface->format, &r, &g, &b);
-  return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+TEST(PixelFormats, PaletteColoursKeepTheirChannelsAsFarAsTheMasksHoldThem) {
+  EXPECT_EQ(pixelOf(Rgb888, 0xAAAAAA), 0xAAAAAAu);
+  EXPECT_EQ(pixelOf(Rgb888, 0), 0u);
+  EXPECT_EQ(pixelOf(Rgb565, 0xFFFFFF), 0xFFFFu);
+  EXPECT_EQ(pixelOf(Rgb565, 0xAAAAAA), (21u << 11) | (42u << 5) | 21u);  // 170 * 31 / 255 = 20.7
+  EXPECT_EQ(pixelOf(Rgb101010, 0xFF0000), 0x3FF00000u);
+  for (unsigned char colour = 0; colour < 16; ++colour) {
+    EXPECT_EQ(rgbOf(Rgb888, pixelOf(Rgb888, paletteRgb(colour))), paletteRgb(colour)) << int{colour};
+    EXPECT_EQ(rgbOf(Rgb101010, pixelOf(Rgb101010, paletteRgb(colour))), paletteRgb(colour)) << int{colour};
+  }
 }
 
 TEST(ScaledPainting, EveryGlyphPixelIsAWholeBlockAndNothingAroundIsTouched) {
   constexpr int Left = 5, Top = 7;
   const TextColour colour{LightGrey, Black};
-  for (const Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_RGB565}) {
+  for (const PixelFormat& format : {Rgb888, Packed24, Rgb565, Rgb101010}) {
     for (const int scale : {1, 2, 3, 8}) {
       for (const bool withCursor : {false, true}) {
-        SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " scale " << scale
+        SCOPED_TRACE(testing::Message() << format.bytesPerPixel << " bytes a pixel, scale " << scale
                                         << (withCursor ? " with the cursor" : ""));
         const int width = Left + GlyphWidth * scale + 3;
         const int height = Top + GlyphHeight * scale + 3;
-        const SurfacePointer surface = makeSurface(width, height, format);
-        ASSERT_NE(surface, nullptr);
-        const Uint32 untouched = SDL_MapRGB(surface->format, 0x12, 0x34, 0x56);
-        SDL_FillRect(surface.get(), nullptr, untouched);
+        Pixels pixels(width, height, format);
+        const std::uint32_t untouched = pixelOf(format, 0x123456);
+        pixels.fill(untouched);
         const unsigned char code = 'g';  // a descender reaches the lines of the cursor
-        paintGlyph(surface.get(), Left, Top, code, colour, withCursor, scale);
+        paintGlyph(pixels.buffer, Left, Top, code, colour, withCursor, scale);
         for (int y = 0; y < height; ++y) {
           for (int x = 0; x < width; ++x) {
             const int glyphX = (x - Left) / scale, glyphY = (y - Top) / scale;
             const bool inside = x >= Left && y >= Top && glyphX < GlyphWidth && glyphY < GlyphHeight;
             if (!inside) {
-              ASSERT_EQ(pixelAt(surface.get(), x, y), untouched) << x << "," << y;
+              ASSERT_EQ(pixels.pixel(x, y), untouched) << x << "," << y;
               continue;
             }
             const bool cursorLine = withCursor && glyphY >= GlyphHeight - 2;
             const bool lit = cursorLine || (FontGlyphs[code][glyphY] & (0x80u >> glyphX)) != 0;
-            ASSERT_EQ(pixelAt(surface.get(), x, y), pixelOf(surface->format, lit ? LightGrey : Black)) << x << "," << y;
+            ASSERT_EQ(pixels.pixel(x, y), pixelOf(format, paletteRgb(lit ? LightGrey : Black))) << x << "," << y;
           }
         }
       }
@@ -73,13 +84,28 @@ TEST(ScaledPainting, EveryGlyphPixelIsAWholeBlockAndNothingAroundIsTouched) {
 }
 
 TEST(ScaledPainting, AGlyphThatDoesNotFitIsLeftOut) {
-  const SurfacePointer surface = makeSurface(20, 40, SDL_PIXELFORMAT_XRGB8888);
-  SDL_FillRect(surface.get(), nullptr, 0x123456);
-  paintGlyph(surface.get(), 0, 0, 219, TextColour{}, false, 3);  // 24 wide
-  paintGlyph(surface.get(), 13, 0, 219, TextColour{}, false, 1);
-  paintGlyph(surface.get(), -1, 0, 219, TextColour{}, false, 1);
+  Pixels pixels(20, 40, Rgb888);
+  pixels.fill(0x123456);
+  paintGlyph(pixels.buffer, 0, 0, 219, TextColour{}, false, 3);  // 24 wide
+  paintGlyph(pixels.buffer, 13, 0, 219, TextColour{}, false, 1);
+  paintGlyph(pixels.buffer, -1, 0, 219, TextColour{}, false, 1);
   for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(pixelAt(surface.get(), x, y), 0x123456u) << x << "," << y;
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(pixels.pixel(x, y), 0x123456u) << x << "," << y;
+  }
+}
+
+// A buffer that holds a strip of the window is painted in the window's own
+// coordinates: a glyph lands where it would in the whole window.
+TEST(ScaledPainting, ABufferOfPartOfTheWindowTakesWindowCoordinates) {
+  Pixels whole(64, 48, Rgb888);
+  whole.fill(0);
+  paintGlyph(whole.buffer, 16, 16, 'A', TextColour{}, true, 2);
+  Pixels strip(32, 32, Rgb888);
+  strip.buffer.left = 16;
+  strip.buffer.top = 16;
+  paintGlyph(strip.buffer, 16, 16, 'A', TextColour{}, true, 2);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(strip.pixel(16 + x, 16 + y), whole.pixel(16 + x, 16 + y)) << x << "," << y;
   }
 }
 
@@ -99,9 +125,9 @@ TEST(ShrunkScreen, HalfSizeAveragesEachTwoByTwoBlock) {
   for (int i = 0; i < static_cast<int>(Text.size()); ++i) {
     shrunk.paintCell(1, i + 1, Cell{static_cast<unsigned char>(Text[i]), TextColour{}}, false);
   }
-  const SurfacePointer surface = makeSurface(320, 200, SDL_PIXELFORMAT_XRGB8888);
+  Pixels pixels(320, 200, Rgb888);
   const ScreenPlacement half = placeScreen(320, 200);
-  shrunk.show(surface.get(), half, PixelArea{0, 0, 320, 200});
+  shrunk.show(pixels.buffer, half, PixelArea{0, 0, 320, 200});
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
       int lit = 0;
@@ -109,7 +135,7 @@ TEST(ShrunkScreen, HalfSizeAveragesEachTwoByTwoBlock) {
         for (int dx = 0; dx < 2; ++dx) lit += screenPixel(Text, 2 * x + dx, 2 * y + dy) != 0 ? 1 : 0;
       }
       const std::uint32_t grey = (0xAA * lit + 2) / 4;  // rounded to nearest
-      ASSERT_EQ(rgbAt(surface.get(), x, y), grey * 0x010101u) << x << "," << y;
+      ASSERT_EQ(pixels.rgb(x, y), grey * 0x010101u) << x << "," << y;
     }
   }
 }
@@ -121,15 +147,15 @@ TEST(ShrunkScreen, AnyFractionKeepsAnEvenColourEvenAndWritesOnlyTheAreaAsked) {
   }
   for (const auto& [width, height] : {std::pair{300, 200}, std::pair{400, 216}, std::pair{639, 399}, std::pair{7, 5}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
-    const SurfacePointer surface = makeSurface(width, height, SDL_PIXELFORMAT_XRGB8888);
-    SDL_FillRect(surface.get(), nullptr, 0x123456);
+    Pixels pixels(width, height, Rgb888);
+    pixels.fill(0x123456);
     const ScreenPlacement placement = placeScreen(width, height);
     const PixelArea area{placement.left + 1, placement.top + 1, placement.width - 2, placement.height - 2};
-    shrunk.show(surface.get(), placement, area);
+    shrunk.show(pixels.buffer, placement, area);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool inArea = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-        ASSERT_EQ(rgbAt(surface.get(), x, y), inArea ? 0xAAAAAAu : 0x123456u) << x << "," << y;
+        ASSERT_EQ(pixels.rgb(x, y), inArea ? 0xAAAAAAu : 0x123456u) << x << "," << y;
       }
     }
   }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "window/visual_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "window/x11_visuals.h"
 
 namespace {
 
@@ -29,13 +29,23 @@ TEST(VisualChoice, TrueColourVisualsOneOfEachDepthBestFirstLeavingOutTheFailedDe
        {{0x21, false, 8}, {0x22, false, 8}, {0x24, true, 8}},
        8,
        {}},
-      {"8 bits, with deeper ones of odd depths", {{0x21, false, 8}, {0x40, true, 12}, {0x41, true, 15}, {0x42, true, 18}}, 8,
+      {"8 bits, with deeper ones of odd depths",
+       {{0x21, false, 8}, {0x40, true, 12}, {0x41, true, 15}, {0x42, true, 18}},
+       8,
        {0x41, 0x42, 0x40}},
       {"no true colour at all", {{0x21, false, 8}, {0x22, false, 4}}, 8, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(visualsToTry(c.offers, c.failedDepth), c.expected) << c.screen;
   }
+}
+
+// The default visual serves as it is only at the depths whose pixels are
+// painted as they are read back.
+TEST(VisualChoice, TheDefaultServesAtDepths15To32ButNot30Or8) {
+  for (const int depth : {15, 16, 24, 32}) EXPECT_TRUE(servesAsItIs({0x21, true, depth})) << depth;
+  for (const int depth : {8, 12, 30}) EXPECT_FALSE(servesAsItIs({0x21, true, depth})) << depth;
+  EXPECT_FALSE(servesAsItIs({0x21, false, 24}));
 }
 
 }  // namespace
