@@ -42,18 +42,19 @@ int main(int argc, char** argv) {
   // Without its own directory nothing is tried: a path relative to the
   // working directory could start anything.
   const std::string directory = ownDirectory();
+  const std::string name = line.options.terminal ? "terminal" : "window";
   std::string tried;
   int error = ENOENT;
   if (!directory.empty()) {
     for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
-      const std::string frontEnd = directory + relative;
+      const std::string frontEnd = directory + relative + name;
       if (access(frontEnd.c_str(), X_OK) != 0) continue;
       execv(frontEnd.c_str(), argv);
       error = errno;  // only when the exec failed
       tried = frontEnd;
     }
   }
-  if (tried.empty()) tried = directory + CALENDAR_FRONT_END_INSTALLED;
-  printError("cannot start the window and terminal program " + tried + ": " + std::strerror(error));
+  if (tried.empty()) tried = directory + CALENDAR_FRONT_END_INSTALLED + name;
+  printError("cannot start the " + name + " program " + tried + ": " + std::strerror(error));
   return 1;
 }

@@ -16,10 +16,10 @@ linker_flags=$(dpkg-buildflags --get LDFLAGS)
 # --fresh: flags given here take effect even over an older configuration.
 cmake --fresh -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" >/dev/null
-cmake --build "$folder" -j"$jobs" --target perpetual-calendar calendar_front_ends
+cmake --build "$folder" -j"$jobs" --target perpetual-calendar
 # The compilers' version notes, which cpack's strip leaves in.
 objcopy --remove-section=.comment "$folder/perpetual-calendar"
-objcopy --remove-section=.comment "$folder/libexec/perpetual-calendar/perpetual-calendar"
+for front_end in "$folder"/libexec/perpetual-calendar/*; do objcopy --remove-section=.comment "$front_end"; done
 rm -f "$folder"/perpetual-calendar_*.deb
 (cd "$folder" && cpack -G DEB >/dev/null)
 ls "$folder"/perpetual-calendar_*.deb

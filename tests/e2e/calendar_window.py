@@ -18,16 +18,16 @@ X_PROBE = os.environ.get("CALENDAR_X_PROBE", "x_probe")
 FONT = Font(os.environ.get("CALENDAR_FONT_SOURCE",
                            os.path.join(os.path.dirname(__file__), "../../screen/font_8x16.cpp")))
 
-# The program starts the front ends' program from here, below its own folder.
-FRONT_ENDS = os.path.join("libexec", "perpetual-calendar", "perpetual-calendar")
+# The program starts its front ends' programs from here, below its own folder.
+FRONT_ENDS = os.path.join("libexec", "perpetual-calendar")
 
 
 def copy_program(folder):
-    """Copies the program, with the front ends' program that it starts, into
+    """Copies the program, with the front ends' programs that it starts, into
     this folder; returns the copy's path."""
     program = shutil.which(PROGRAM)
-    os.makedirs(os.path.join(folder, os.path.dirname(FRONT_ENDS)), mode=0o755)
-    shutil.copy(os.path.join(os.path.dirname(program), FRONT_ENDS), os.path.join(folder, FRONT_ENDS))
+    shutil.copytree(os.path.join(os.path.dirname(program), FRONT_ENDS), os.path.join(folder, FRONT_ENDS))
+    os.chmod(os.path.join(folder, "libexec"), 0o755)
     return shutil.copy(program, folder)
 
 

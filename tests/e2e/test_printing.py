@@ -152,7 +152,7 @@ class FrontEndsProgram(unittest.TestCase):
         self.assertEqual(result.stdout, b"")
         lines = result.stderr.decode().splitlines()
         self.assertEqual(len(lines), 1, lines)
-        self.assertTrue(lines[0].startswith(f"perpetual-calendar: cannot start the window and terminal program "
+        self.assertTrue(lines[0].startswith(f"perpetual-calendar: cannot start the terminal program "
                                             f"{folder}/"), lines)
         # Printing needs no other program.
         self.assertEqual(subprocess.run([alone, "11", "2024"], capture_output=True).stdout.decode().splitlines(),

@@ -28,7 +28,8 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
   ./usr/bin/perpetual-calendar
-  ./usr/libexec/perpetual-calendar/perpetual-calendar
+  ./usr/libexec/perpetual-calendar/window
+  ./usr/libexec/perpetual-calendar/terminal
   ./usr/share/applications/perpetual-calendar.desktop
   ./usr/share/man/man1/perpetual-calendar.1.gz
   ./usr/share/doc/perpetual-calendar/copyright
@@ -43,10 +44,11 @@ for path in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libx11-6 libc6; do
+for library in libx11-6 libc6; do
   [[ $depends == *"$library "* || $depends == *"$library" || $depends == *"$library,"* ]] \
     || fail "Depends lacks $library: $depends"
 done
+[[ $depends != *libsdl* ]] || fail "Depends names a game library the window does without: $depends"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -56,7 +58,7 @@ version=$("$unpacked/usr/bin/perpetual-calendar" --version)
   || fail "the packaged program says '$version'"
 [[ $("$unpacked/usr/bin/perpetual-calendar" 11 2024 | head -n 1) == "NOVEMBER        2024" ]] \
   || fail "the packaged program does not print a month"
-# Found where it is installed, the front ends' program answers --terminal
+# Found where it is installed, the terminal's program answers --terminal
 # without a terminal.
 terminal=$("$unpacked/usr/bin/perpetual-calendar" --terminal </dev/null 2>&1 >/dev/null || true)
 [[ $terminal == *"needs a terminal"* ]] || fail "the packaged program does not start its front ends: '$terminal'"
