@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "dialogue/answer_rules.h"
@@ -32,20 +34,106 @@ bool readYear(std::string_view text, float& year) {
   return true;
 }
 
-// An argument that names an option: a minus and something that does not
-// begin a number ("-44" and "-.5" are years, "-" alone is no option).
-bool looksLikeOption(std::string_view argument) {
-  if (argument.size() < 2 || argument[0] != '-') return false;
-  const char next = argument[1];
-  return next != '.' && (next < '0' || next > '9');
+bool readColorChoice(std::string_view text, ColorChoice& choice) {
+  static constexpr std::pair<std::string_view, ColorChoice> names[] = {
+      {"auto", ColorChoice::Auto}, {"always", ColorChoice::Always}, {"never", ColorChoice::Never}};
+  for (const auto& [name, named] : names) {
+    if (text == name) {
+      choice = named;
+      return true;
+    }
+  }
+  return false;
 }
 
-std::string badScale(std::string_view value) {
-  return "--scale needs a whole number from 1 to " + std::to_string(LargestScale) + ", not " + quotedArgument(value);
+// How an argument that is no operand after `--` is read.
+enum class ArgumentKind { Operand, Option, Ambiguous };
+
+// A minus and something that does not begin a number names an option ("-"
+// alone is an operand); so do -1 and -3, as in cal. Other numbers are years
+// ("-44", "-.5"), except those that could be the options -1 and -3 written
+// together ("-13", "-31", "-11"), which are neither.
+ArgumentKind kindOf(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return ArgumentKind::Operand;
+  if (argument == "-1" || argument == "-3") return ArgumentKind::Option;
+  const char next = argument[1];
+  if (next != '.' && (next < '0' || next > '9')) return ArgumentKind::Option;
+  if (argument.find_first_not_of("13", 1) == std::string_view::npos) return ArgumentKind::Ambiguous;
+  return ArgumentKind::Operand;
+}
+
+// Only for arguments of a minus and the digits 1 and 3, which need no quoting.
+std::string ambiguity(std::string_view argument) {
+  std::string options;
+  for (const char digit : argument.substr(1)) options += std::string(options.empty() ? "-" : " -") + digit;
+  return quotedArgument(argument) + " could be the year " + std::string(argument) + " or the options " + options +
+         ": write the year after --, or the options apart";
+}
+
+std::string badNumber(std::string_view option, int lowest, int highest, std::string_view value) {
+  return std::string(option) + " needs a whole number from " + std::to_string(lowest) + " to " +
+         std::to_string(highest) + ", not " + quotedArgument(value);
+}
+
+// The options of printing as given, before they are checked against the
+// operands and one another.
+struct PrintOptions {
+  std::string_view around;  // the last of -1 and -3, when either was given
+  std::optional<int> after;
+  std::optional<int> before;
+  bool wholeYear = false;  // -y
+  bool today = false;
+  bool columns = false;
+  bool color = false;
+};
+
+// The option given that asks for months around a month, to name it in an
+// error; empty when none was given.
+std::string_view spanOptionOf(const PrintOptions& given) {
+  if (!given.around.empty()) return given.around;
+  if (given.after) return "-A";
+  if (given.before) return "-B";
+  return {};
+}
+
+constexpr std::string_view PrintingForms = "MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B";
+
+// Sets what `request` prints from the operands and the options; the error
+// when they do not go together, empty when they do.
+std::string choosePrinted(const PrintOptions& given, const std::vector<std::string_view>& operands,
+                          PrintRequest& request) {
+  if (operands.size() > 2) return "too many arguments: " + quotedArgument(operands[2]);
+  if (given.today && !operands.empty()) return "--today takes no MONTH or YEAR";
+  if (!operands.empty() && !readYear(operands.back(), request.year)) {
+    return quotedArgument(operands.back()) + " is not a year";
+  }
+  if (operands.size() == 2 && !readWholeNumber(operands[0], 1, 12, request.month)) {
+    return quotedArgument(operands[0]) + " is not a month: a whole number from 1 to 12";
+  }
+  const std::string_view spanOption = spanOptionOf(given);
+  if (given.wholeYear) {
+    if (!spanOption.empty()) return "-y prints a whole year: " + std::string(spanOption) + " does not apply";
+    if (operands.size() == 2) return "-y prints a whole year: give it YEAR alone, not MONTH YEAR";
+  }
+  if (!spanOption.empty() && operands.size() == 1) {
+    std::string error = std::string(spanOption) + " goes with MONTH YEAR or with nothing, not with YEAR alone";
+    if (!given.around.empty()) error += " (a year " + std::string(given.around) + " is written after --)";
+    return error;
+  }
+  const int around = given.around == "-3" ? 1 : 0;
+  request.monthsBefore = given.before.value_or(around);
+  request.monthsAfter = given.after.value_or(around);
+  if (given.wholeYear || operands.size() == 1) {
+    request.span = PrintedSpan::Year;
+  } else if (operands.size() == 2 || given.today || !spanOption.empty()) {
+    request.span = PrintedSpan::Months;
+  }
+  request.today = request.span != PrintedSpan::Nothing && operands.empty();
+  return {};
 }
 
 // What no combination of valid options may ask for; empty when nothing.
-std::string conflictOf(const ProgramOptions& options, bool scaleGiven) {
+std::string conflictOf(const ProgramOptions& options, const PrintOptions& given, bool scaleGiven) {
   const bool windowOption = scaleGiven || options.fullscreen;
   if (options.print.span != PrintedSpan::Nothing) {
     if (options.terminal || windowOption) {
@@ -53,7 +141,12 @@ std::string conflictOf(const ProgramOptions& options, bool scaleGiven) {
     }
     return {};
   }
-  if (options.print.system == CalendarSystem::Julian) return "--julian applies only to printing: MONTH YEAR, YEAR or --today";
+  if (options.print.system == CalendarSystem::Julian) {
+    return "--julian applies only to printing: " + std::string(PrintingForms);
+  }
+  if (given.columns || given.color) {
+    return "--columns and --color apply only to printing: " + std::string(PrintingForms);
+  }
   if (options.terminal && windowOption) return "--terminal opens no window: --scale and --fullscreen do not apply";
   return {};
 }
@@ -63,17 +156,47 @@ std::string conflictOf(const ProgramOptions& options, bool scaleGiven) {
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
   ProgramOptions& options = line.options;
+  PrintRequest& print = options.print;
   const auto fail = [&line](std::string error) {
     line.error = std::move(error) + std::string(HelpHint);
     return line;
   };
   bool scaleGiven = false;
+  PrintOptions given;
   bool optionsEnded = false;
   std::vector<std::string_view> operands;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (optionsEnded || !looksLikeOption(argument)) {
+    const ArgumentKind kind = optionsEnded ? ArgumentKind::Operand : kindOf(argument);
+    // The value of an option that takes one: "--name=value" or "--name
+    // value", and for a short option "-Nvalue" or "-N value". Nothing when
+    // `argument` is not that option; `missing` when it has no value.
+    std::string_view value;
+    bool missing = false;
+    const auto takes = [&](std::string_view name) {
+      if (argument == name) {
+        missing = i + 1 >= arguments.size();
+        if (!missing) value = arguments[++i];
+        return true;
+      }
+      if (!argument.starts_with(name)) return false;
+      value = argument.substr(name.size());
+      if (name.size() == 2) return true;
+      if (!value.starts_with('=')) return false;
+      value.remove_prefix(1);
+      return true;
+    };
+    // Reads the value taken as a whole number from `lowest` to `highest`;
+    // the error when there is none, empty when it is one.
+    const auto wholeValue = [&](std::string_view name, int lowest, int highest, int& number) -> std::string {
+      if (missing) return std::string(name) + " needs a value";
+      if (!readWholeNumber(value, lowest, highest, number)) return badNumber(name, lowest, highest, value);
+      return {};
+    };
+    if (kind == ArgumentKind::Operand) {
       operands.push_back(argument);
+    } else if (kind == ArgumentKind::Ambiguous) {
+      return fail(ambiguity(argument));
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
@@ -85,50 +208,55 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
     } else if (argument == "--terminal") {
       options.terminal = true;
     } else if (argument == "--julian" || argument == "-J") {
-      options.print.system = CalendarSystem::Julian;
+      print.system = CalendarSystem::Julian;
     } else if (argument == "--today") {
-      options.print.span = PrintedSpan::Today;
-    } else if (argument == "--scale" || argument.starts_with("--scale=")) {
-      std::string_view value;
-      if (argument != "--scale") {
-        value = argument.substr(8);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return fail("--scale needs a value");
+      given.today = true;
+    } else if (argument == "-1" || argument == "-3") {
+      given.around = argument;
+    } else if (argument == "-y") {
+      given.wholeYear = true;
+    } else if (argument == "--color") {
+      print.color = ColorChoice::Auto;
+      given.color = true;
+    } else if (argument.starts_with("--color=")) {
+      if (!readColorChoice(argument.substr(8), print.color)) {
+        return fail("--color takes auto, always or never, not " + quotedArgument(argument.substr(8)));
       }
-      if (!readWholeNumber(value, 1, LargestScale, options.scale)) return fail(badScale(value));
+      given.color = true;
+    } else if (takes("--scale")) {
+      if (std::string error = wholeValue("--scale", 1, LargestScale, options.scale); !error.empty()) return fail(error);
       scaleGiven = true;
+    } else if (takes("--columns")) {
+      if (std::string error = wholeValue("--columns", 1, LargestColumns, print.columns); !error.empty()) {
+        return fail(error);
+      }
+      given.columns = true;
+    } else if (takes("-A") || takes("-B")) {
+      const std::string_view name = argument.substr(0, 2);
+      int count = 0;
+      if (std::string error = wholeValue(name, 0, LargestMonthCount, count); !error.empty()) return fail(error);
+      (name == "-A" ? given.after : given.before) = count;
     } else {
       return fail("unknown option " + quotedArgument(argument));
     }
   }
 
-  if (!operands.empty()) {
-    if (options.print.span == PrintedSpan::Today) return fail("--today takes no MONTH or YEAR");
-    if (operands.size() > 2) return fail("too many arguments: " + quotedArgument(operands[2]));
-    const std::string_view year = operands.back();
-    if (!readYear(year, options.print.year)) return fail(quotedArgument(year) + " is not a year");
-    if (operands.size() == 2) {
-      if (!readWholeNumber(operands[0], 1, 12, options.print.month)) {
-        return fail(quotedArgument(operands[0]) + " is not a month: a whole number from 1 to 12");
-      }
-      options.print.span = PrintedSpan::Month;
-    } else {
-      options.print.span = PrintedSpan::Year;
-    }
-  }
+  if (std::string error = choosePrinted(given, operands, print); !error.empty()) return fail(std::move(error));
   if (options.showHelp || options.showVersion) return line;
-  if (std::string conflict = conflictOf(options, scaleGiven); !conflict.empty()) return fail(std::move(conflict));
+  if (std::string conflict = conflictOf(options, given, scaleGiven); !conflict.empty()) {
+    return fail(std::move(conflict));
+  }
   return line;
 }
 
 std::string_view helpText() {
   return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal]\n"
-         "  or:  perpetual-calendar [--julian | -J] MONTH YEAR | YEAR | --today\n"
+         "  or:  perpetual-calendar [-J] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]\n"
+         "  or:  perpetual-calendar [-J] [-y] [YEAR]\n"
          "An interactive perpetual calendar on an 80x25 text screen, in a window or\n"
          "in the terminal. Given MONTH and YEAR it prints that month, given YEAR its\n"
-         "twelve months, as the calendar's screen shows them, and exits.\n"
+         "twelve months (three across), as the calendar's screen shows them, and\n"
+         "exits; -1, -3, -A, -B and -y without them print around today's date.\n"
          "\n"
          "Options:\n"
          "  --scale N                   open the window N times 640x400 (N from 1 to 8)\n"
@@ -136,14 +264,33 @@ std::string_view helpText() {
          "  --terminal                  run in this terminal, 80x25 or larger\n"
          "  -J, --julian                print in the Julian calendar, not the Gregorian\n"
          "  --today                     print the current month\n"
+         "  -1                          print the month alone (or the current one)\n"
+         "  -3                          print the month before, the month and the next\n"
+         "  -A N                        print N months after the month as well\n"
+         "  -B N                        print N months before the month as well\n"
+         "  -y                          print the current year (or YEAR)\n"
+         "  --columns N                 print N months side by side: 1 to 4, 3 if not\n"
+         "                              given; 1 prints them one under another\n"
+         "  --color[=WHEN]              show today in reverse video: auto (the\n"
+         "                              default: on a terminal, not with NO_COLOR\n"
+         "                              or TERM=dumb), always or never\n"
          "  -h, --help                  show this help and exit\n"
          "  --version                   show the name and version and exit\n"
-         "  --                          end of options: a YEAR such as -44 may follow\n"
+         "  --                          end of options: a YEAR such as -3 may follow\n"
          "\n"
          "MONTH is a whole number from 1 to 12. YEAR is read as the year question\n"
          "reads it: decimal, with an exponent (2E3), or &H, &O and &B for\n"
          "hexadecimal, octal and binary. Years are numbered astronomically: year 0\n"
-         "is 1 BC, and -44 is 45 BC.\n"
+         "is 1 BC, and -44 is 45 BC. A negative year goes after -- (-- 3 -44), or\n"
+         "stands as it is unless it is an option: -44 is a year, -1 and -3 are the\n"
+         "options, and -13 or -31 is refused.\n"
+         "\n"
+         "Examples:\n"
+         "  perpetual-calendar -3                last month, this month and next month\n"
+         "  perpetual-calendar 2024              the year 2024, four rows of three\n"
+         "  perpetual-calendar -y --columns 4    this year, three rows of four\n"
+         "  perpetual-calendar -A 2 11 2024      November 2024 to January 2025\n"
+         "  perpetual-calendar -- -3             the year -3, that is 4 BC\n"
          "\n"
          "Answers: every answer, N, P and D included, is typed and ended with Enter.\n"
          "An empty number answer counts as 0. After a month, N shows the next\n"

@@ -4,12 +4,16 @@
 // that every option is checked before anything is opened.
 //
 //   perpetual-calendar [--scale N] [--fullscreen] [--terminal]
-//   perpetual-calendar [--julian | -J] MONTH YEAR | YEAR | --today
+//   perpetual-calendar [-J] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]
+//   perpetual-calendar [-J] [-y] [YEAR]
 //
-// With no MONTH or YEAR the calendar runs interactively; with them it prints
-// and exits. `--` ends the options, so that a year such as -44 may also be
-// written after it (a number that begins with a minus is read as a year
-// anyway, since no option looks like one).
+// (with --columns N and --color[=WHEN] for every form of printing). With no
+// MONTH, YEAR or option of printing the calendar runs interactively;
+// otherwise it prints and exits. The options of months around a month and of
+// a year are those of cal, and so is a year alone printing its twelve months.
+// `--` ends the options, so that any year may be written after it; before
+// it, -1 and -3 are the options of cal, other numbers that begin with a minus
+// (-44, -.5) are years, and a number that could be both (-13, -31) is refused.
 
 #include <span>
 #include <string>
@@ -17,13 +21,23 @@
 
 #include "calendar/calendar_request.h"
 
-// What is printed instead of running the calendar.
-enum class PrintedSpan { Nothing, Month, Year, Today };
+// What is printed instead of running the calendar: a month with the months
+// before and after it, or the twelve months of a year.
+enum class PrintedSpan { Nothing, Months, Year };
+
+// When today's day is shown in reverse video: auto on a terminal that can
+// show it, unless NO_COLOR asks for none.
+enum class ColorChoice { Auto, Always, Never };
 
 struct PrintRequest {
   PrintedSpan span = PrintedSpan::Nothing;
-  int month = 1;      // 1 to 12, for Month
-  float year = 0.0f;  // for Month and Year, read as the year question reads it
+  bool today = false;    // the month or the year is today's: none was given
+  int month = 1;         // 1 to 12, for Months
+  float year = 0.0f;     // read as the year question reads it
+  int monthsBefore = 0;  // for Months
+  int monthsAfter = 0;
+  int columns = 3;  // months side by side
+  ColorChoice color = ColorChoice::Auto;
   CalendarSystem system = CalendarSystem::Gregorian;
 };
 
@@ -45,6 +59,8 @@ struct CommandLine {
 };
 
 inline constexpr int LargestScale = 8;
+inline constexpr int LargestColumns = 4;
+inline constexpr int LargestMonthCount = 1200;  // for -A and -B: a hundred years
 
 // `arguments` without the program's name.
 CommandLine parseCommandLine(std::span<const char* const> arguments);

@@ -1,28 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "app/program_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "app/color_choice.h"
 #include "app/printing.h"
-#include "app/todays_month.h"
+#include "app/todays_date.h"
 
 namespace {
 
-// Prints the month or year asked for; opens nothing.
+// Prints the months or the year asked for; opens nothing. Today's date is
+// read only when it is printed or shown.
 int print(PrintRequest request) {
-  if (request.span == PrintedSpan::Today) {
-    const std::optional<CalendarRequest> today = todaysMonth(request.system);
+  const bool marked =
+      marksToday(request.color, isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
+  std::optional<CalendarDate> today;
+  if (request.today || marked) today = todaysDate(request.system);
+  if (request.today) {
     if (!today) {
       printError("cannot read today's date");
       return 1;
     }
-    request.span = PrintedSpan::Month;
-    request.year = today->Year;
-    request.month = static_cast<int>(today->Month);
+    request.year = static_cast<float>(today->year);
+    request.month = today->month;
   }
-  const PrintedCalendar printed = printedCalendar(request);
+  const PrintedCalendar printed = printedCalendar(request, marked ? today : std::nullopt);
   const int written = writeOutput(printed.text);
   for (const std::string& error : printed.errors) printError(error);
   return printed.errors.empty() ? written : 1;

@@ -27,9 +27,29 @@ class PrintoutConsole : public Console {
 constexpr int TitleRow = 2;
 constexpr int LastWeekRow = 9;
 
+// printMonthWeeks writes each grid row on its own screen row below the
+// header, its cells two characters wide with one blank between them.
+constexpr std::size_t FirstWeekLine = 2;
+constexpr std::size_t CellPitch = 3;
+
+// The grid's cell that holds the label of `day`, searched in the rows and
+// columns that are printed.
+std::optional<PrintedCell> placeOfDay(const CalendarRun& run, int day) {
+  const DayLabel& label = run.tables.DayLabels[static_cast<std::size_t>(day)];
+  for (int row = 1; row < GridRows; ++row) {
+    for (int column = 1; column < GridColumns; ++column) {
+      if (run.grid.cells[row][column] == label) {
+        return PrintedCell{FirstWeekLine + static_cast<std::size_t>(row - 1),
+                           CellPitch * static_cast<std::size_t>(column - 1)};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-MonthPrintout printoutOfMonth(const CalendarRequest& request) {
+MonthPrintout printoutOfMonth(const CalendarRequest& request, int day) {
   PrintoutConsole console;
   CalendarRun run(console);
   loadCalendarTables(run.tables);
@@ -50,6 +70,7 @@ MonthPrintout printoutOfMonth(const CalendarRequest& request) {
   for (int row = TitleRow; row <= LastWeekRow; ++row) {
     printout.lines.push_back(utf8LineOfRow(run.screen.cells[static_cast<std::size_t>(row - 1)]));
   }
+  if (day >= 1 && day < DayLabelTableSize) printout.day = placeOfDay(run, day);
   return printout;
 }
 

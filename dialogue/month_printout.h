@@ -4,12 +4,20 @@
 // for it, worked out by the screen's own code (showMonth) on a screen of its
 // own, so that a printed month is always the month the window would show.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/calendar_request.h"
 #include "dialogue/report_request.h"
+
+// Where a cell of the week rows stands in the printout: its line (0 is the
+// title line) and the column of its first character.
+struct PrintedCell {
+  std::size_t line = 0;
+  std::size_t column = 0;
+};
 
 struct MonthPrintout {
   // The title line, the weekday header and the six week rows, as UTF-8 by the
@@ -19,9 +27,12 @@ struct MonthPrintout {
   // The first report box the screen would have shown for this month (only
   // extreme years raise one); nothing of such a month is printed.
   std::optional<ReportRequest> report;
+  // The cell of the day asked for, when the month has it.
+  std::optional<PrintedCell> day;
 };
 
-MonthPrintout printoutOfMonth(const CalendarRequest& request);
+// `day` from 1 to 31 asks where that day stands; 0 asks for nothing.
+MonthPrintout printoutOfMonth(const CalendarRequest& request, int day = 0);
 
 // A report as one line: its title, a colon, and its text with each line
 // break turned into a blank ("Unhandled Error #9: Line: 109 ...").

@@ -39,7 +39,7 @@
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
 #       alone, and its threads read the same way;
-#   - PRINT_RUNS (default 200) prints of the twelve months of 2024 to
+#   - PRINT_RUNS (default 200) prints of the twelve months of 2024, three across, to
 #     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
 #     turns, each timed from its start to its exit (bench/print_timing.py);
 #   - the page (scripts/web.sh) in headless Chromium, bench/page_probe.py

@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/todays_month.h"
+#include "app/todays_date.h"
 #include "day_numbers.h"
 
 namespace {
 
 CommandLine parse(std::vector<const char*> arguments) { return parseCommandLine(arguments); }
+
+std::string joined(const std::vector<const char*>& arguments) {
+  std::string text;
+  for (const char* argument : arguments) text += std::string(text.empty() ? "" : " ") + argument;
+  return text;
+}
 
 constexpr std::string_view Hint = "; try 'perpetual-calendar --help'";
 
@@ -49,19 +55,27 @@ TEST(CommandLine, ReadsWhatToPrint) {
   const auto G = CalendarSystem::Gregorian;
   const auto J = CalendarSystem::Julian;
   const Case cases[] = {
-      {{"11", "2024"}, PrintedSpan::Month, 11, 2024.0f, G},
-      {{"1", "2024"}, PrintedSpan::Month, 1, 2024.0f, G},
-      {{"12", "0"}, PrintedSpan::Month, 12, 0.0f, G},
+      {{"11", "2024"}, PrintedSpan::Months, 11, 2024.0f, G},
+      {{"1", "2024"}, PrintedSpan::Months, 1, 2024.0f, G},
+      {{"12", "0"}, PrintedSpan::Months, 12, 0.0f, G},
       {{"2024"}, PrintedSpan::Year, 1, 2024.0f, G},
-      {{"--julian", "10", "1582"}, PrintedSpan::Month, 10, 1582.0f, J},
-      {{"10", "1582", "-J"}, PrintedSpan::Month, 10, 1582.0f, J},
+      {{"--julian", "10", "1582"}, PrintedSpan::Months, 10, 1582.0f, J},
+      {{"10", "1582", "-J"}, PrintedSpan::Months, 10, 1582.0f, J},
       {{"-J", "1582"}, PrintedSpan::Year, 1, 1582.0f, J},
       // A year by the year question's rules: negative, fractional,
       // exponents, &H/&O/&B.
       {{"-44"}, PrintedSpan::Year, 1, -44.0f, G},
-      {{"3", "-44"}, PrintedSpan::Month, 3, -44.0f, G},
+      {{"3", "-44"}, PrintedSpan::Months, 3, -44.0f, G},
       {{"--", "-44"}, PrintedSpan::Year, 1, -44.0f, G},
-      {{"--", "3", "-4712"}, PrintedSpan::Month, 3, -4712.0f, G},
+      {{"--", "3", "-4712"}, PrintedSpan::Months, 3, -4712.0f, G},
+      // After --, -1 and -3 are years too; a number of other digits is a
+      // year before it as well.
+      {{"--", "-3"}, PrintedSpan::Year, 1, -3.0f, G},
+      {{"--", "-13"}, PrintedSpan::Year, 1, -13.0f, G},
+      {{"3", "--", "-1"}, PrintedSpan::Months, 3, -1.0f, G},
+      {{"-2"}, PrintedSpan::Year, 1, -2.0f, G},
+      {{"-30"}, PrintedSpan::Year, 1, -30.0f, G},
+      {{"-3.5"}, PrintedSpan::Year, 1, -3.5f, G},
       {{"2024.5"}, PrintedSpan::Year, 1, 2024.5f, G},
       {{"-.5"}, PrintedSpan::Year, 1, -0.5f, G},
       {{"2E3"}, PrintedSpan::Year, 1, 2000.0f, G},
@@ -70,8 +84,6 @@ TEST(CommandLine, ReadsWhatToPrint) {
       {{"&o3750"}, PrintedSpan::Year, 1, 2024.0f, G},
       {{"&B11111101000"}, PrintedSpan::Year, 1, 2024.0f, G},
       {{"12345678"}, PrintedSpan::Year, 1, 12345678.0f, G},
-      {{"--today"}, PrintedSpan::Today, 1, 0.0f, G},
-      {{"--today", "--julian"}, PrintedSpan::Today, 1, 0.0f, J},
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.arguments);
@@ -80,9 +92,90 @@ TEST(CommandLine, ReadsWhatToPrint) {
     EXPECT_EQ(line.options.print.span, c.span);
     EXPECT_EQ(line.options.print.year, c.year);
     EXPECT_EQ(line.options.print.system, c.system);
-    if (c.span == PrintedSpan::Month) {
+    EXPECT_FALSE(line.options.print.today);
+    EXPECT_EQ(line.options.print.monthsBefore + line.options.print.monthsAfter, 0);
+    if (c.span == PrintedSpan::Months) {
       EXPECT_EQ(line.options.print.month, c.month);
     }
+  }
+}
+
+// The options of months around a month, and of a year, with a MONTH and
+// YEAR or around today's date.
+TEST(CommandLine, ReadsMonthsAroundAMonthAndWholeYears) {
+  struct Case {
+    std::vector<const char*> arguments;
+    PrintedSpan span;
+    bool today;
+    int before;
+    int after;
+  };
+  const auto Months = PrintedSpan::Months;
+  const auto Year = PrintedSpan::Year;
+  const Case cases[] = {
+      {{"--today"}, Months, true, 0, 0},
+      {{"-1"}, Months, true, 0, 0},
+      {{"-3"}, Months, true, 1, 1},
+      {{"-3", "11", "2024"}, Months, false, 1, 1},
+      {{"11", "2024", "-3"}, Months, false, 1, 1},
+      {{"-A", "2"}, Months, true, 0, 2},
+      {{"-A2", "11", "2024"}, Months, false, 0, 2},
+      {{"-B", "4", "-A", "0"}, Months, true, 4, 0},
+      {{"-B12"}, Months, true, 12, 0},
+      {{"-A", "1200"}, Months, true, 0, 1200},
+      {{"-A", "3", "-A", "5"}, Months, true, 0, 5},
+      // -3 gives one month on either side that -A and -B replace.
+      {{"-3", "-A", "2"}, Months, true, 1, 2},
+      {{"-B", "0", "-3"}, Months, true, 0, 1},
+      // The last of -1 and -3 counts.
+      {{"-3", "-1"}, Months, true, 0, 0},
+      {{"-1", "-3"}, Months, true, 1, 1},
+      {{"-1", "-A", "1"}, Months, true, 0, 1},
+      {{"--today", "-3"}, Months, true, 1, 1},
+      {{"-y"}, Year, true, 0, 0},
+      {{"-y", "--today"}, Year, true, 0, 0},
+      {{"-y", "2024"}, Year, false, 0, 0},
+      {{"-J", "-y"}, Year, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(joined(c.arguments));
+    ASSERT_EQ(line.error, "");
+    const PrintRequest& print = line.options.print;
+    EXPECT_EQ(print.span, c.span);
+    EXPECT_EQ(print.today, c.today);
+    EXPECT_EQ(print.monthsBefore, c.before);
+    EXPECT_EQ(print.monthsAfter, c.after);
+    if (!c.today) {
+      EXPECT_EQ(print.year, 2024.0f);
+      if (c.span == Months) {
+        EXPECT_EQ(print.month, 11);
+      }
+    }
+  }
+}
+
+TEST(CommandLine, ReadsColumnsAndColor) {
+  struct Case {
+    std::vector<const char*> arguments;
+    int columns;
+    ColorChoice color;
+  };
+  const Case cases[] = {
+      {{"2024"}, 3, ColorChoice::Auto},
+      {{"2024", "--columns", "1"}, 1, ColorChoice::Auto},
+      {{"--columns=4", "-y"}, 4, ColorChoice::Auto},
+      {{"-3", "--color"}, 3, ColorChoice::Auto},
+      {{"-3", "--color=always"}, 3, ColorChoice::Always},
+      {{"-3", "--color=never"}, 3, ColorChoice::Never},
+      {{"--color=never", "--color=auto", "--today"}, 3, ColorChoice::Auto},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(joined(c.arguments));
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.print.columns, c.columns);
+    EXPECT_EQ(line.options.print.color, c.color);
   }
 }
 
@@ -123,12 +216,49 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"11", "20 24"}, "'20 24' is not a year"},
       {{"1", "2", "3"}, "too many arguments: '3'"},
       {{"--today", "2024"}, "--today takes no MONTH or YEAR"},
+      {{"--today", "11", "2024"}, "--today takes no MONTH or YEAR"},
+      // Values of the options of printing.
+      {{"--columns"}, "--columns needs a value"},
+      {{"--columns", "0", "2024"}, "--columns needs a whole number from 1 to 4, not '0'"},
+      {{"--columns=5", "2024"}, "--columns needs a whole number from 1 to 4, not '5'"},
+      {{"--columns=", "2024"}, "--columns needs a whole number from 1 to 4, not ''"},
+      {{"--columnsx", "2024"}, "unknown option '--columnsx'"},
+      {{"-A"}, "-A needs a value"},
+      {{"-B", "x"}, "-B needs a whole number from 0 to 1200, not 'x'"},
+      {{"-A", "-3"}, "-A needs a whole number from 0 to 1200, not '-3'"},
+      {{"-A1201"}, "-A needs a whole number from 0 to 1200, not '1201'"},
+      {{"--color=yes", "2024"}, "--color takes auto, always or never, not 'yes'"},
+      {{"--color=", "2024"}, "--color takes auto, always or never, not ''"},
+      {{"--colour", "2024"}, "unknown option '--colour'"},
+      {{"-Y"}, "unknown option '-Y'"},
+      // What could be the options -1 and -3 or a negative year is neither.
+      {{"-13"}, "'-13' could be the year -13 or the options -1 -3: write the year after --, or the options apart"},
+      {{"11", "-31"},
+       "'-31' could be the year -31 or the options -3 -1: write the year after --, or the options apart"},
+      {{"-113"},
+       "'-113' could be the year -113 or the options -1 -1 -3: write the year after --, or the options apart"},
+      // Spans that do not go together, or with a year alone.
+      {{"-3", "2024"}, "-3 goes with MONTH YEAR or with nothing, not with YEAR alone (a year -3 is written after --)"},
+      {{"3", "-1"}, "-1 goes with MONTH YEAR or with nothing, not with YEAR alone (a year -1 is written after --)"},
+      {{"-A", "2", "2024"}, "-A goes with MONTH YEAR or with nothing, not with YEAR alone"},
+      {{"2024", "-B1"}, "-B goes with MONTH YEAR or with nothing, not with YEAR alone"},
+      {{"-y", "-3"}, "-y prints a whole year: -3 does not apply"},
+      {{"-A", "1", "-y"}, "-y prints a whole year: -A does not apply"},
+      {{"-y", "11", "2024"}, "-y prints a whole year: give it YEAR alone, not MONTH YEAR"},
       // Options that cannot go together.
       {{"--terminal", "--scale", "2"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
       {{"--scale=1", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
       {{"--fullscreen", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
-      {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
-      {{"--terminal", "-J"}, "--julian applies only to printing: MONTH YEAR, YEAR or --today"},
+      {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+      {{"--terminal", "-J"}, "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+      {{"--columns", "2"},
+       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+      {{"--color=always", "--terminal"},
+       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+      {{"-3", "--terminal"},
+       "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
+      {{"-y", "--fullscreen"},
+       "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
       {{"--terminal", "2024"},
        "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
       {{"11", "2024", "--fullscreen"},
@@ -150,7 +280,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.arguments);
-    SCOPED_TRACE(c.arguments[0]);
+    SCOPED_TRACE(joined(c.arguments));
     EXPECT_EQ(line.error, c.error + std::string(Hint));
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
   }
@@ -164,8 +294,9 @@ TEST(CommandLine, HelpAndVersionGoBeforeConflictsButNotBeforeMalformedArguments)
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
-  for (const char* option : {"--scale N", "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian",
-                             "--today", "MONTH YEAR"}) {
+  for (const char* option :
+       {"--scale N", "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian", "--today", "MONTH YEAR",
+        "-1 ", "-3 ", "-A N", "-B N", "-y ", "--columns N", "--color[=WHEN]", "-- -3"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
 """End-to-end tests of printing (perpetual-calendar MONTH YEAR, YEAR,
---today): the program run as a script would run it, with no display, no
-terminal (a new session, standard input from /dev/null, standard output a
-pipe or a file), and what it writes compared with Python's calendar module.
+--today, -1, -3, -A, -B, -y): the program run as a script would run it, with
+no display, no terminal (a new session, standard input from /dev/null,
+standard output a pipe or a file), and what it writes compared with Python's
+calendar module; and today's day in reverse video, on a pseudo-terminal.
 """
 
 import datetime
 import os
+import pty
+import re
 import shutil
 import subprocess
 import tempfile
@@ -41,13 +44,49 @@ def printed_month(year, month):
     return [title] + [row.rstrip() for row in gregorian_month(year, month)[2:9]]
 
 
-def printed_year(year):
+def side_by_side(months, columns=3):
+    """Printed months (lists of lines) in rows of `columns`, two blanks
+    between blocks as wide as the widest line, an empty line between rows,
+    no blanks at line ends."""
+    width = max(len(line) for month in months for line in month)
     lines = []
-    for month in range(1, 13):
-        if month > 1:
+    for first in range(0, len(months), columns):
+        if first:
             lines.append("")
-        lines += printed_month(year, month)
+        row = months[first:first + columns]
+        for index in range(max(len(month) for month in row)):
+            lines.append("  ".join(f"{month[index] if index < len(month) else '':<{width}}" for month in row).rstrip())
     return "\n".join(lines) + "\n"
+
+
+def printed_year(year, columns=3):
+    return side_by_side([printed_month(year, month) for month in range(1, 13)], columns)
+
+
+def month_steps(year, month, steps):
+    """The year and month `steps` months on (back when negative)."""
+    count = year * 12 + month - 1 + steps
+    return count // 12, count % 12 + 1
+
+
+def printed_around(year, month, before, after):
+    return side_by_side([printed_month(*month_steps(year, month, step)) for step in range(-before, after + 1)])
+
+
+def julian_calendar_date(date):
+    """The Julian calendar's date of a Gregorian date: the Julian calendar's
+    1 January of year 1 is the Gregorian 30 December of year 0, two days
+    before the Gregorian's, and every fourth year is a leap year."""
+    days = date.toordinal() + 2  # the day's number in Julian year 1, counted on
+    year = 1
+    while days > 365 + (year % 4 == 0):
+        days -= 365 + (year % 4 == 0)
+        year += 1
+    for month in range(1, 13):
+        length = [31, 28 + (year % 4 == 0), 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][month - 1]
+        if days <= length:
+            return year, month, days
+        days -= length
 
 
 class Printing(unittest.TestCase):
@@ -59,7 +98,7 @@ class Printing(unittest.TestCase):
 
     def test_printing_loads_no_window_or_terminal_library(self):
         # The dynamic loader names every library it loads when asked to.
-        for args in (("11", "2024"), ("2024",), ("--today",), ("--help",), ("x",)):
+        for args in (("11", "2024"), ("2024",), ("--today",), ("-3", "--color=always"), ("-y",), ("--help",), ("x",)):
             with self.subTest(args=args):
                 result = run(*args, env=dict(environment(), LD_DEBUG="libs"))
                 loaded = [line.split("find library=")[1].split()[0] for line in result.stderr.decode().splitlines()
@@ -83,6 +122,14 @@ class Printing(unittest.TestCase):
                 result = run(str(year))
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(result.stdout.decode(), printed_year(year))
+        # Any number of columns; one is the months one under another.
+        for columns in (1, 2, 4):
+            with self.subTest(columns=columns):
+                result = run("--columns", str(columns), "2024")
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode(), printed_year(2024, columns))
+        self.assertEqual(run("--columns=1", "1900").stdout.decode(),
+                         "\n\n".join("\n".join(printed_month(1900, month)) for month in range(1, 13)) + "\n")
 
     def test_today_is_this_month_and_marks_nothing(self):
         before = datetime.date.today()
@@ -127,10 +174,16 @@ class Printing(unittest.TestCase):
         # and each that does is named.
         result = run("--julian", "-4792")
         self.assertEqual(result.returncode, 1)
-        titles = [line.split()[0] for line in result.stdout.decode().splitlines() if line.endswith("-4792")]
-        self.assertEqual(titles, ["FEBRUARY", "MAY", "AUGUST", "OCTOBER"])
+        self.assertEqual(re.findall(r"([A-Z]+) +-4792", result.stdout.decode()),
+                         ["FEBRUARY", "MAY", "AUGUST", "OCTOBER"])
         self.assertEqual([line.split(":")[1] for line in result.stderr.decode().splitlines()],
                          [f" month {month}" for month in (1, 3, 4, 6, 7, 9, 11, 12)])
+        # Of months around a month, each that raises one is named with its year.
+        result = run("--julian", "-3", "1", "-4791")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(re.findall(r"([A-Z]+) +(-479\d)", result.stdout.decode()), [("JANUARY", "-4791")])
+        self.assertEqual([line.split(":")[1] for line in result.stderr.decode().splitlines()],
+                         [" month 12 of -4792", " month 2 of -4791"])
 
     def test_a_write_error_is_reported_and_exits_1(self):
         for args in (("11", "2024"), ("2024",), ("--help",), ("--version",)):
@@ -139,6 +192,158 @@ class Printing(unittest.TestCase):
                     result = run(*args, stdout=full)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode(), "perpetual-calendar: write error: No space left on device\n")
+
+
+class PrintingAsCalDoes(unittest.TestCase):
+    """-1, -3, -A, -B and -y, around a month given or today's."""
+
+    def test_months_around_a_month_agree_with_pythons_calendar(self):
+        cases = {
+            ("-3", "11", "2024"): (2024, 11, 1, 1),
+            ("11", "2024", "-1"): (2024, 11, 0, 0),
+            ("-3", "1", "2024"): (2024, 1, 1, 1),
+            ("-A", "2", "-B", "1", "12", "2024"): (2024, 12, 1, 2),
+            ("-B13", "2", "2000"): (2000, 2, 13, 0),
+            ("-3", "-A", "4", "10", "1582"): (1582, 10, 1, 4),
+        }
+        for args, (year, month, before, after) in cases.items():
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode(), printed_around(year, month, before, after))
+        result = run("--columns", "1", "-3", "11", "2024")
+        self.assertEqual(result.stdout.decode(),
+                         "\n\n".join("\n".join(printed_month(2024, month)) for month in (10, 11, 12)) + "\n")
+
+    def test_without_a_month_they_print_around_today(self):
+        cases = {
+            ("-1",): lambda d: printed_around(d.year, d.month, 0, 0),
+            ("-3",): lambda d: printed_around(d.year, d.month, 1, 1),
+            ("-A", "2"): lambda d: printed_around(d.year, d.month, 0, 2),
+            ("--today", "-B", "1"): lambda d: printed_around(d.year, d.month, 1, 0),
+            ("-y",): lambda d: printed_year(d.year),
+        }
+        for args, expected in cases.items():
+            with self.subTest(args=args):
+                before = datetime.date.today()
+                result = run(*args)
+                after = datetime.date.today()
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertIn(result.stdout.decode(), [expected(before), expected(after)])
+
+    def test_negative_years_after_two_dashes_or_as_numbers_that_are_no_option(self):
+        for args, year in ((("--", "-3"), "-3"), (("-44",), "-44"), (("-J", "--", "-13"), "-13")):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                lines = result.stdout.decode().splitlines()
+                self.assertEqual(re.findall(r"([A-Z]+) +(-\d+)", lines[0]),
+                                 [("JANUARY", year), ("FEBRUARY", year), ("MARCH", year)])
+                self.assertEqual(len(lines), 4 * 8 + 3)
+
+    def test_ambiguous_and_mismatched_forms_are_refused_with_a_hint(self):
+        cases = {
+            ("-13",): "'-13' could be the year -13 or the options -1 -3: write the year after --, "
+                      "or the options apart",
+            ("2024", "-3"): "-3 goes with MONTH YEAR or with nothing, not with YEAR alone "
+                            "(a year -3 is written after --)",
+            ("-y", "11", "2024"): "-y prints a whole year: give it YEAR alone, not MONTH YEAR",
+            ("--columns", "5", "2024"): "--columns needs a whole number from 1 to 4, not '5'",
+            ("-3", "--color=yes"): "--color takes auto, always or never, not 'yes'",
+        }
+        for args, message in cases.items():
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertEqual(result.stderr.decode().splitlines(),
+                                 [f"perpetual-calendar: {message}; try 'perpetual-calendar --help'"])
+
+
+REVERSE = "\x1b[7m"
+REVERSE_OFF = "\x1b[27m"
+
+
+def run_on_terminal(*args, env):
+    """The program's standard output a pseudo-terminal: what it wrote, with
+    the terminal's carriage returns taken out."""
+    controller, terminal = pty.openpty()
+    try:
+        process = subprocess.Popen([PROGRAM, *args], env=env, stdin=subprocess.DEVNULL, stdout=terminal,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        os.close(terminal)
+        terminal = None
+        output = b""
+        while True:
+            try:
+                chunk = os.read(controller, 4096)
+            except OSError:  # the terminal is gone with the last writer
+                break
+            if not chunk:
+                break
+            output += chunk
+        process.wait(timeout=WAIT_SECONDS)
+        stderr = process.stderr.read()
+        process.stderr.close()
+    finally:
+        os.close(controller)
+        if terminal is not None:
+            os.close(terminal)
+    return process.returncode, output.decode().replace("\r\n", "\n"), stderr
+
+
+def unmarked(output):
+    return output.replace(REVERSE, "").replace(REVERSE_OFF, "")
+
+
+def place_of(date, day):
+    """The line and column of `day` in a month printed alone, `date` being
+    that day: its week row below the title and header, its weekday's cell."""
+    first = (date - datetime.timedelta(days=day - 1)).weekday()
+    return 2 + (first + day - 1) // 7, 3 * date.weekday()
+
+
+class TodayInReverseVideo(unittest.TestCase):
+    def assert_marked_once(self, output, day, place):
+        """One cell in reverse video: `day`'s two characters, at `place`."""
+        lines = output.splitlines()
+        marked = [(row, line.index(REVERSE)) for row, line in enumerate(lines) if REVERSE in line]
+        self.assertEqual(marked, [place], output)
+        row, column = place
+        self.assertEqual(lines[row][column:].split(REVERSE_OFF)[0], REVERSE + f"{day:2d}")
+
+    def test_on_a_terminal_today_is_in_reverse_video_unless_asked_not_to_be(self):
+        plain = dict(environment(), TERM="xterm")
+        for args, env, marks in ((("-1",), plain, True),
+                                 (("--today",), dict(plain, NO_COLOR="1"), False),
+                                 (("--today",), dict(plain, TERM="dumb"), False),
+                                 (("-1", "--color=never"), plain, False),
+                                 (("-1", "--color=always"), dict(plain, NO_COLOR="1"), True)):
+            with self.subTest(args=args, env={key: env.get(key) for key in ("TERM", "NO_COLOR")}):
+                before = datetime.date.today()
+                status, output, stderr = run_on_terminal(*args, env=env)
+                after = datetime.date.today()
+                self.assertEqual((status, stderr), (0, b""))
+                today = before if unmarked(output) == "\n".join(printed_month(before.year, before.month)) + "\n" \
+                    else after
+                self.assertEqual(unmarked(output), "\n".join(printed_month(today.year, today.month)) + "\n")
+                if marks:
+                    self.assert_marked_once(output, today.day, place_of(today, today.day))
+                else:
+                    self.assertNotIn("\x1b", output)
+
+    def test_always_marks_in_a_pipe_too_and_the_julian_date_with_julian(self):
+        before = datetime.date.today()
+        gregorian = run("-3", "--color=always").stdout.decode()
+        julian = run("-J", "-1", "--color=always").stdout.decode()
+        after = datetime.date.today()
+        for today in (before, after):
+            year, month, day = julian_calendar_date(today)
+            if re.match(f"^{TITLES[month]} +{year}$", julian.splitlines()[0]):
+                break
+        self.assertRegex(julian.splitlines()[0], f"^{TITLES[month]} +{year}$")
+        self.assert_marked_once(julian, day, place_of(today, day))
+        self.assertEqual(gregorian.count(REVERSE), 1)
+        self.assertIn(unmarked(gregorian), [printed_around(d.year, d.month, 1, 1) for d in (before, after)])
 
 
 class FrontEndsProgram(unittest.TestCase):

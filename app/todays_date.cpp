@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/todays_month.h"
+#include "app/todays_date.h"
 
 #include <ctime>
 
@@ -23,16 +23,12 @@ CalendarDate julianCalendarDate(CalendarDate gregorian) {
   return julian;
 }
 
-std::optional<CalendarRequest> todaysMonth(CalendarSystem system) {
+std::optional<CalendarDate> todaysDate(CalendarSystem system) {
   const std::time_t now = std::time(nullptr);
   if (now == static_cast<std::time_t>(-1)) return std::nullopt;
   const std::tm* local = std::localtime(&now);  // one thread: its static result is ours
   if (local == nullptr) return std::nullopt;
   CalendarDate date{local->tm_year + std::int64_t{1900}, local->tm_mon + 1, local->tm_mday};
-  if (system == CalendarSystem::Julian) date = julianCalendarDate(date);
-  CalendarRequest request;
-  request.Year = static_cast<float>(date.year);
-  request.Month = static_cast<float>(date.month);
-  chooseCalendarSystem(request, system);
-  return request;
+  if (system == CalendarSystem::Julian) return julianCalendarDate(date);
+  return date;
 }

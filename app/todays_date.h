@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The month of today's local date, in either calendar system.
+// Today's local date, in either calendar system.
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +20,7 @@ struct CalendarDate {
 // the formulas is positive.
 CalendarDate julianCalendarDate(CalendarDate gregorian);
 
-// The month of the local date now: the Gregorian date the system clock gives,
-// or the Julian calendar's date of the same day. Nothing when the clock or
-// the local time cannot be read.
-std::optional<CalendarRequest> todaysMonth(CalendarSystem system);
+// The local date now: the Gregorian date the system clock gives, or the
+// Julian calendar's date of the same day. Nothing when the clock or the local
+// time cannot be read.
+std::optional<CalendarDate> todaysDate(CalendarSystem system);
