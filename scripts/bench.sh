@@ -26,15 +26,20 @@
 #       tests' screen decoder to confirm what they show;
 #     * RUNS starts of xterm -hold -e ncal, each timed to its settled month,
 #       with xterm's VmHWM; ncal's own peak is taken from one run of it alone;
-#     * one session of the calendar and one of xterm -e cat: IDLE_SECONDS
-#       while the question (or cat) waits, counting the context switches of
-#       every thread and the processor time, then KEYS keys (1 and BackSpace
-#       by turns) sent through XTEST at random gaps of 150-600 ms, each timed
-#       until MIT-SHM captures of the window show its echo, then BURST_KEYS
-#       keys 50 ms apart with no capture between them, counting the context
-#       switches of every thread they cost (of xterm's and cat's together);
-#       the number of threads of the calendar's process (of xterm's) is read
-#       after each of these steps, while the question still waits;
+#     * one session of the calendar, one of xterm -e cat and one of the
+#       floor (bench/floor_client: the least an X client can do for a key,
+#       put one 16x16 image and flush): IDLE_SECONDS while the question (or
+#       cat) waits, counting the context switches of every thread and the
+#       processor time (not for the floor, which never wakes on its own),
+#       then KEYS keys (1 and BackSpace by turns) sent through XTEST at
+#       random gaps of 150-600 ms, each timed from the key to the X server's
+#       Damage event that brought its echo (a capture taken after the damage
+#       tells an echo from a cursor's blink; none is taken while the program
+#       draws), then BURST_KEYS keys 50 ms apart with no capture between
+#       them, counting the context switches of every thread they cost (of
+#       xterm's and cat's together); the number of threads of the calendar's
+#       process (of xterm's, of the floor's) is read after each of these
+#       steps, while the question still waits;
 #     * one session of the terminal front end (perpetual-calendar --terminal
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
@@ -62,8 +67,10 @@
 # BackSpace erases it) and the blink never is. xterm's cursor is a block that
 # does not blink; a typed or erased character changes two of its 6-pixel
 # cells (the character's and the cursor's), so a change wider than 6 pixels
-# is an echo. During every gap the window is watched with the same rule, and
-# a change it makes on its own is counted as spurious.
+# is an echo. The floor has no cursor: any change is its echo. A capture is
+# taken only after damage to an area that could hold such a change. During
+# every gap the window is watched with the same rule, and a change it makes
+# on its own is counted as spurious.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -124,6 +131,8 @@ cp "$build/perpetual-calendar" "$run_dir/"
 # With the front ends' program that it starts, where it looks for it.
 mkdir -p "$run_dir/libexec/perpetual-calendar"
 cp "$build/libexec/perpetual-calendar/perpetual-calendar" "$run_dir/libexec/perpetual-calendar/"
+cp "$build/bench/floor_client" "$run_dir/"
+floor=$run_dir/floor_client
 front_ends=$run_dir/libexec/perpetual-calendar/perpetual-calendar
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
@@ -155,7 +164,7 @@ done
 /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
 
 echo "== idle for $idle_seconds s, then $keys keys at random moments and $burst_keys keys in bursts," \
-  "each program, in $key_rounds turns =="
+  "each program (the floor without the idle), in $key_rounds turns =="
 # Turns here too: a spell of load from elsewhere (a neighbour on the host) can
 # last seconds and would otherwise fall on one program's keys alone.
 for round in $(seq "$key_rounds"); do
@@ -167,6 +176,8 @@ for round in $(seq "$key_rounds"); do
   probe_into "$results/xterm-session.txt" --first-frame settled-text "${idle[@]}" \
     --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) \
     "${xterm_echo[@]}" -- xterm -e cat
+  probe_into "$results/floor-session.txt" --first-frame settled-text \
+    --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) -- "$floor"
 done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
