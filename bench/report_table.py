@@ -52,6 +52,16 @@ def quantile(found, q):
     return ordered[max(0, math.ceil(q * len(ordered)) - 1)]
 
 
+def shared_libraries(path):
+    """The files an ldd listing names (the vDSO has none), and those of them
+    that are SDL's."""
+    if not path.exists():
+        return None, []
+    named = [line.split()[0] for line in path.read_text().splitlines()
+             if "=>" in line or line.strip().startswith("/")]
+    return len(named), [name for name in named if "sdl" in name.lower()]
+
+
 def core_benchmarks(results):
     path = results / "core.json"
     if not path.exists():
@@ -167,6 +177,8 @@ def main():
     terminal_per_key = switches_per_key(terminal_session, "inner_")
     threads = most_threads(calendar_session, "question_threads"), most_threads(xterm_session, "question_threads")
     floor_threads = most_threads(floor_session, "question_threads")
+    (calendar_libraries, calendar_sdl), (xterm_libraries, _) = \
+        shared_libraries(results / "calendar-libraries.txt"), shared_libraries(results / "xterm-libraries.txt")
     terminal_threads = most_threads(terminal_session, "inner_threads")
     burst_keys = int(sum(values(calendar_session, "burst_keys")))
     terminal_burst_keys = int(sum(values(terminal_session, "burst_keys")))
@@ -191,13 +203,21 @@ def main():
     def one_thread(value):
         return met(None if value is None else value == 1)
 
+    def exactly(value, wanted):
+        """Equal as shown, to one decimal."""
+        return None if value is None else round(value, 1) == wanted
+
+    def libraries_met():
+        return None if calendar_libraries is None else calendar_libraries <= 12 and not calendar_sdl
+
     n = len(calendar_keys)
+    sdl = f" ({', '.join(calendar_sdl)})" if calendar_sdl else ""
     # Figure, calendar, xterm, floor, ratio (calendar / what the target
     # names), target, met.
     rows = [
         (f"Key-to-screen median, Damage ({n} keys: 1, BackSpace; xterm -e cat)",
          fmt(key_median[0], "ms", 2), fmt(key_median[1], "ms", 2), fmt(floor_median, "ms", 2), ratio(*key_median),
-         "<= 0.7x xterm", met(within(key_median[0], scaled(key_median, 0.7)))),
+         "<= 0.55x xterm", met(within(key_median[0], scaled(key_median, 0.55)))),
         ("Key-to-screen median beside the floor",
          fmt(key_median[0], "ms", 2), "", fmt(floor_median, "ms", 2), ratio(key_median[0], floor_median),
          "<= 1.25x floor", met(within(key_median[0], None if floor_median is None else floor_median * 1.25))),
@@ -206,15 +226,18 @@ def main():
          "<= 1.0x xterm", met(within(key_p90[0], scaled(key_p90, 1.0)))),
         (f"Context switches per key, every thread ({burst_keys} keys 50 ms apart; xterm + cat)",
          fmt(per_key[0], "/key", 2), fmt(per_key[1], "/key", 2), fmt(floor_per_key, "/key", 2), ratio(*per_key),
-         "<= 2.5 /key", met(within(per_key[0], 2.5))),
+         "<= 2.0 /key", met(within(per_key[0], 2.0))),
         ("Threads of the process while a question waits (most seen)",
          count(threads[0]), count(threads[1]), count(floor_threads), "", "= 1", one_thread(threads[0])),
         ("Wake-ups while a question waits (every thread)",
          fmt(calendar_wakeups, "/s"), fmt(xterm_wakeups, "/s"), "", ratio(calendar_wakeups, xterm_wakeups),
-         "<= 2 /s", met(within(calendar_wakeups, 2))),
+         "= 2 /s (the blink)", met(exactly(calendar_wakeups, 2.0))),
         ("Processor while a question waits",
          fmt(calendar_cpu, "% core", 3), fmt(xterm_cpu, "% core", 3), "", ratio(calendar_cpu, xterm_cpu),
          "< 0.05 % core", met(within(calendar_cpu, 0.05, strict=True))),
+        ("Shared libraries of the window's program (ldd; xterm)",
+         count(calendar_libraries) + sdl, count(xterm_libraries), "", ratio(calendar_libraries, xterm_libraries),
+         "<= 12, no SDL", met(libraries_met())),
         ("--terminal in xterm: threads while a question waits (most seen)",
          count(terminal_threads), "", "", "", "= 1", one_thread(terminal_threads)),
         (f"--terminal in xterm: context switches per key, its process ({terminal_burst_keys} keys)",
@@ -226,10 +249,10 @@ def main():
          met(within(terminal_cpu, 0.05, strict=True))),
         (f"Peak memory showing a month (median of {runs}; xterm -hold -e ncal + ncal)",
          fmt(memory_mb[0], "MB"), fmt(memory_mb[1], "MB"), "", ratio(*memory),
-         "<= 1.0x xterm", met(within(memory[0], scaled(memory, 1.0)))),
+         "<= 0.6x xterm", met(within(memory[0], scaled(memory, 0.6)))),
         (f"Start to first frame (median of {runs}; xterm -hold -e ncal)",
          fmt(start[0], "ms"), fmt(start[1], "ms"), "", ratio(*start),
-         "<= 0.5x xterm", met(within(start[0], scaled(start, 0.5)))),
+         "<= 0.25x xterm", met(within(start[0], scaled(start, 0.25)))),
         (f"Print a year, start to exit (median of {len(printed['calendar'])}; ncal -y)",
          fmt(print_wall[0], "ms", 2), fmt(print_wall[1], "ms", 2), "", ratio(*print_wall),
          "<= 1.0x ncal -y", met(within(print_wall[0], scaled(print_wall, 1.0)))),

@@ -13,6 +13,7 @@
 #   IDLE_SECONDS=30 bash scripts/bench.sh length of the idle interval (default 10)
 #   BURST_KEYS=400 bash scripts/bench.sh  keys per program counted for context switches (default 200)
 #   PRINT_RUNS=500 bash scripts/bench.sh  prints of a year per program (default 200)
+#   PAGE=0 bash scripts/bench.sh          leaves out the page (default 1: measured)
 #
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
@@ -44,6 +45,9 @@
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
 #       alone, and its threads read the same way;
+#   - the shared libraries that the window's program
+#     (libexec/perpetual-calendar/perpetual-calendar) and xterm load, as ldd
+#     lists them (every file it names: the vDSO is none);
 #   - PRINT_RUNS (default 200) prints of the twelve months of 2024 to
 #     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
 #     turns, each timed from its start to its exit (bench/print_timing.py);
@@ -78,6 +82,7 @@ bash scripts/install-packages.sh test
 build=build/bench
 results=$build/results
 runs=${RUNS:-5}
+page=${PAGE:-1}
 keys=${KEYS:-60}
 burst_keys=${BURST_KEYS:-200}
 print_runs=${PRINT_RUNS:-200}
@@ -89,6 +94,8 @@ mkdir -p "$results"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)"
+ldd "$build/libexec/perpetual-calendar/perpetual-calendar" >"$results/calendar-libraries.txt"
+ldd "$(command -v xterm)" >"$results/xterm-libraries.txt"
 
 echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" \
@@ -191,6 +198,7 @@ python3 bench/print_timing.py "$print_runs" "$program" 2024 >"$results/print-yea
 
 python3 bench/report_table.py "$results"
 
+((page)) || exit 0
 echo "== the page in headless Chromium =="
 bash scripts/web.sh >/dev/null
 # Debian's own Python, which has Debian's selenium.
