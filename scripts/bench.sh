@@ -58,9 +58,9 @@
 #     animation frames and processor of the page while a question and a report
 #     box wait (IDLE_SECONDS each); printed as a table of its own.
 #
-# Both programs run as an ordinary user (nobody, with a HOME of its own in a
-# directory made for the run under /tmp, which also holds a copy of the
-# calendar that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
+# Every program runs as an ordinary user (nobody, with a HOME of its own in a
+# directory made for the run under /tmp, which also holds copies of the
+# calendar and the floor that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
 # no cache of the compose table that every X program with an input method
 # reads at start-up (see window/x11_compose_cache.h), so the warm-up start
 # leaves what a user's second start finds.
