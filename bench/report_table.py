@@ -4,10 +4,11 @@
 
     python3 bench/report_table.py build/bench/results
 
-Each figure of the calendar beside xterm's, their ratio (calendar / xterm),
-the target and whether it is met; the terminal front end's own figures (it
-runs inside xterm) with their targets alone. Targets are reported, never
-asserted.
+Each figure of the calendar beside xterm's (and, for keys, beside the floor:
+the least an X client can do for a key), the ratio of the calendar's to the
+figure its target names, the target and whether it is met; the terminal front
+end's own figures (it runs inside xterm) with their targets alone. Targets are
+reported, never asserted.
 """
 
 import json
@@ -49,6 +50,16 @@ def quantile(found, q):
         return None
     ordered = sorted(found)
     return ordered[max(0, math.ceil(q * len(ordered)) - 1)]
+
+
+def shared_libraries(path):
+    """The files an ldd listing names (the vDSO has none), and those of them
+    that are SDL's."""
+    if not path.exists():
+        return None, []
+    named = [line.split()[0] for line in path.read_text().splitlines()
+             if "=>" in line or line.strip().startswith("/")]
+    return len(named), [name for name in named if "sdl" in name.lower()]
 
 
 def core_benchmarks(results):
@@ -143,6 +154,7 @@ def main():
     calendar_session = probe_lines(results / "calendar-session.txt")
     xterm_session = probe_lines(results / "xterm-session.txt")
     terminal_session = probe_lines(results / "terminal-session.txt")
+    floor_session = probe_lines(results / "floor-session.txt")
     runs = len(values(calendar_start, "first_frame_ms"))
 
     months_per_second = core["MonthLayoutAndGridFill"]["months_per_second"] if core else None
@@ -152,14 +164,21 @@ def main():
 
     calendar_keys = values(calendar_session, "latency_ms")
     xterm_keys = values(xterm_session, "latency_ms")
+    floor_keys = values(floor_session, "latency_ms")
     key_median = median(calendar_keys), median(xterm_keys)
+    floor_median = median(floor_keys)
     key_p90 = quantile(calendar_keys, 0.9), quantile(xterm_keys, 0.9)
+    floor_p90 = quantile(floor_keys, 0.9)
     (calendar_wakeups, calendar_cpu), (xterm_wakeups, xterm_cpu) = idle_figures(calendar_session), \
         idle_figures(xterm_session)
     terminal_wakeups, terminal_cpu = idle_figures(terminal_session, "inner_")
     per_key = switches_per_key(calendar_session), switches_per_key(xterm_session)
+    floor_per_key = switches_per_key(floor_session)
     terminal_per_key = switches_per_key(terminal_session, "inner_")
     threads = most_threads(calendar_session, "question_threads"), most_threads(xterm_session, "question_threads")
+    floor_threads = most_threads(floor_session, "question_threads")
+    (calendar_libraries, calendar_sdl), (xterm_libraries, _) = \
+        shared_libraries(results / "calendar-libraries.txt"), shared_libraries(results / "xterm-libraries.txt")
     terminal_threads = most_threads(terminal_session, "inner_threads")
     burst_keys = int(sum(values(calendar_session, "burst_keys")))
     terminal_burst_keys = int(sum(values(terminal_session, "burst_keys")))
@@ -184,51 +203,68 @@ def main():
     def one_thread(value):
         return met(None if value is None else value == 1)
 
+    def exactly(value, wanted):
+        """Equal as shown, to one decimal."""
+        return None if value is None else round(value, 1) == wanted
+
+    def libraries_met():
+        return None if calendar_libraries is None else calendar_libraries <= 12 and not calendar_sdl
+
     n = len(calendar_keys)
+    sdl = f" ({', '.join(calendar_sdl)})" if calendar_sdl else ""
+    # Figure, calendar, xterm, floor, ratio (calendar / what the target
+    # names), target, met.
     rows = [
-        (f"Key-to-screen median ({n} keys: 1, BackSpace; xterm -e cat)",
-         fmt(key_median[0], "ms", 2), fmt(key_median[1], "ms", 2), ratio(*key_median),
-         "<= 0.7x xterm", met(within(key_median[0], scaled(key_median, 0.7)))),
+        (f"Key-to-screen median, Damage ({n} keys: 1, BackSpace; xterm -e cat)",
+         fmt(key_median[0], "ms", 2), fmt(key_median[1], "ms", 2), fmt(floor_median, "ms", 2), ratio(*key_median),
+         "<= 0.55x xterm", met(within(key_median[0], scaled(key_median, 0.55)))),
+        ("Key-to-screen median beside the floor",
+         fmt(key_median[0], "ms", 2), "", fmt(floor_median, "ms", 2), ratio(key_median[0], floor_median),
+         "<= 1.25x floor", met(within(key_median[0], None if floor_median is None else floor_median * 1.25))),
         ("Key-to-screen p90",
-         fmt(key_p90[0], "ms", 2), fmt(key_p90[1], "ms", 2), ratio(*key_p90),
+         fmt(key_p90[0], "ms", 2), fmt(key_p90[1], "ms", 2), fmt(floor_p90, "ms", 2), ratio(*key_p90),
          "<= 1.0x xterm", met(within(key_p90[0], scaled(key_p90, 1.0)))),
         (f"Context switches per key, every thread ({burst_keys} keys 50 ms apart; xterm + cat)",
-         fmt(per_key[0], "/key", 2), fmt(per_key[1], "/key", 2), ratio(*per_key),
-         "<= 2.5 /key", met(within(per_key[0], 2.5))),
+         fmt(per_key[0], "/key", 2), fmt(per_key[1], "/key", 2), fmt(floor_per_key, "/key", 2), ratio(*per_key),
+         "<= 2.0 /key", met(within(per_key[0], 2.0))),
         ("Threads of the process while a question waits (most seen)",
-         count(threads[0]), count(threads[1]), "", "= 1", one_thread(threads[0])),
+         count(threads[0]), count(threads[1]), count(floor_threads), "", "= 1", one_thread(threads[0])),
         ("Wake-ups while a question waits (every thread)",
-         fmt(calendar_wakeups, "/s"), fmt(xterm_wakeups, "/s"), ratio(calendar_wakeups, xterm_wakeups),
-         "<= 2 /s", met(within(calendar_wakeups, 2))),
+         fmt(calendar_wakeups, "/s"), fmt(xterm_wakeups, "/s"), "", ratio(calendar_wakeups, xterm_wakeups),
+         "= 2 /s (the blink)", met(exactly(calendar_wakeups, 2.0))),
         ("Processor while a question waits",
-         fmt(calendar_cpu, "% core", 3), fmt(xterm_cpu, "% core", 3), ratio(calendar_cpu, xterm_cpu),
+         fmt(calendar_cpu, "% core", 3), fmt(xterm_cpu, "% core", 3), "", ratio(calendar_cpu, xterm_cpu),
          "< 0.05 % core", met(within(calendar_cpu, 0.05, strict=True))),
+        ("Shared libraries of the window's program (ldd; xterm)",
+         count(calendar_libraries) + sdl, count(xterm_libraries), "", ratio(calendar_libraries, xterm_libraries),
+         "<= 12, no SDL", met(libraries_met())),
         ("--terminal in xterm: threads while a question waits (most seen)",
-         count(terminal_threads), "", "", "= 1", one_thread(terminal_threads)),
+         count(terminal_threads), "", "", "", "= 1", one_thread(terminal_threads)),
         (f"--terminal in xterm: context switches per key, its process ({terminal_burst_keys} keys)",
-         fmt(terminal_per_key, "/key", 2), "", "", "<= 2.5 /key", met(within(terminal_per_key, 2.5))),
+         fmt(terminal_per_key, "/key", 2), "", "", "", "<= 2.5 /key", met(within(terminal_per_key, 2.5))),
         ("--terminal in xterm: wake-ups while a question waits, its process",
-         fmt(terminal_wakeups, "/s"), "", "", "<= 2 /s", met(within(terminal_wakeups, 2))),
+         fmt(terminal_wakeups, "/s"), "", "", "", "<= 2 /s", met(within(terminal_wakeups, 2))),
         ("--terminal in xterm: processor while a question waits, its process",
-         fmt(terminal_cpu, "% core", 3), "", "", "< 0.05 % core", met(within(terminal_cpu, 0.05, strict=True))),
+         fmt(terminal_cpu, "% core", 3), "", "", "", "< 0.05 % core",
+         met(within(terminal_cpu, 0.05, strict=True))),
         (f"Peak memory showing a month (median of {runs}; xterm -hold -e ncal + ncal)",
-         fmt(memory_mb[0], "MB"), fmt(memory_mb[1], "MB"), ratio(*memory),
-         "<= 1.0x xterm", met(within(memory[0], scaled(memory, 1.0)))),
+         fmt(memory_mb[0], "MB"), fmt(memory_mb[1], "MB"), "", ratio(*memory),
+         "<= 0.6x xterm", met(within(memory[0], scaled(memory, 0.6)))),
         (f"Start to first frame (median of {runs}; xterm -hold -e ncal)",
-         fmt(start[0], "ms"), fmt(start[1], "ms"), ratio(*start),
-         "<= 0.5x xterm", met(within(start[0], scaled(start, 0.5)))),
+         fmt(start[0], "ms"), fmt(start[1], "ms"), "", ratio(*start),
+         "<= 0.25x xterm", met(within(start[0], scaled(start, 0.25)))),
         (f"Print a year, start to exit (median of {len(printed['calendar'])}; ncal -y)",
-         fmt(print_wall[0], "ms", 2), fmt(print_wall[1], "ms", 2), ratio(*print_wall),
+         fmt(print_wall[0], "ms", 2), fmt(print_wall[1], "ms", 2), "", ratio(*print_wall),
          "<= 1.0x ncal -y", met(within(print_wall[0], scaled(print_wall, 1.0)))),
         ("Print a year, processor time (median; ncal -y)",
-         fmt(print_cpu[0], "ms", 2), fmt(print_cpu[1], "ms", 2), ratio(*print_cpu), "", ""),
+         fmt(print_cpu[0], "ms", 2), fmt(print_cpu[1], "ms", 2), "", ratio(*print_cpu), "", ""),
         ("Month layout + grid fill, -4712..41220, both systems, one core",
-         fmt(None if months_per_second is None else months_per_second / 1e6, "M months/s", 2), "", "",
+         fmt(None if months_per_second is None else months_per_second / 1e6, "M months/s", 2), "", "", "",
          ">= 10 M months/s", met(None if months_per_second is None else months_per_second >= 10e6)),
         ("One keystroke on a 255-character answer (slowest kind)",
-         fmt(keystroke_us, "us", 2), "", "", "< 20 us", met(within(keystroke_us, 20, strict=True))),
+         fmt(keystroke_us, "us", 2), "", "", "", "< 20 us", met(within(keystroke_us, 20, strict=True))),
     ]
-    header = ("Figure", "Calendar", "xterm", "Ratio", "Target", "Met")
+    header = ("Figure", "Calendar", "xterm", "Floor", "Ratio", "Target", "Met")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 
     def line(r):
@@ -238,23 +274,26 @@ def main():
                          capture_output=True, text=True).stdout.strip()
     cores = subprocess.run(["nproc"], capture_output=True, text=True).stdout.strip()
     print()
-    print(f"Figures on {cpu or 'this machine'}, {cores} cores (MB = 10^6 bytes; Ratio = calendar / xterm)")
+    print(f"Figures on {cpu or 'this machine'}, {cores} cores (MB = 10^6 bytes; "
+          f"Floor = one 16x16 image put per key; Ratio = calendar / what the target names)")
     print(line(header))
     print(line(["-" * w for w in widths]))
     for r in rows:
         print(line(r))
     print()
-    for program, session in (("calendar", calendar_session), ("xterm", xterm_session)):
+    for program, session in (("calendar", calendar_session), ("xterm", xterm_session), ("floor", floor_session)):
         if not session:
             continue
         keys = [line for line in session if "latency_ms" in line]
         misses = sum(line["latency_ms"] == "none" for line in keys)
+        idle = "" if one(session, "idle_seconds") is None else (
+            f"; idle over {fmt(one(session, 'idle_seconds'), 's')}: "
+            f"{int(one(session, 'idle_processes'))} processes, {int(one(session, 'idle_threads'))} threads, "
+            f"{int(one(session, 'idle_cpu_ticks'))} clock ticks")
         print(f"{program}: {len(keys)} keys, {misses} without an echo within 2 s, "
               f"{int(one(session, 'spurious_changes') or 0)} gaps with a change the echo rule counted "
-              f"but no key made; one capture {fmt(one(session, 'capture_ms'), 'ms', 2)} (median); "
-              f"idle over {fmt(one(session, 'idle_seconds'), 's')}: "
-              f"{int(one(session, 'idle_processes'))} processes, {int(one(session, 'idle_threads'))} threads, "
-              f"{int(one(session, 'idle_cpu_ticks'))} clock ticks")
+              f"but no key made; one capture after damage {fmt(one(session, 'capture_ms'), 'ms', 2)} (median)"
+              + idle)
     if terminal_session:
         together = switches_per_key(terminal_session)
         print(f"terminal front end: xterm and the calendar together "
@@ -269,8 +308,8 @@ def main():
         load = results / f"load-{moment}.txt"
         if load.exists():
             print(f"Load average {moment} the window measurements: {' '.join(load.read_text().split()[:3])}")
-    unmet = [r[0] for r in rows if r[5] == "not met"]
-    missing = [r[0] for r in rows if r[5] == "n/a"]
+    unmet = [r[0] for r in rows if r[-1] == "not met"]
+    missing = [r[0] for r in rows if r[-1] == "n/a"]
     print()
     print("Targets not met: " + ("; ".join(unmet) if unmet else "none"))
     if missing:

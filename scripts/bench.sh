@@ -13,6 +13,7 @@
 #   IDLE_SECONDS=30 bash scripts/bench.sh length of the idle interval (default 10)
 #   BURST_KEYS=400 bash scripts/bench.sh  keys per program counted for context switches (default 200)
 #   PRINT_RUNS=500 bash scripts/bench.sh  prints of a year per program (default 200)
+#   PAGE=0 bash scripts/bench.sh          leaves out the page (default 1: measured)
 #
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
@@ -26,19 +27,27 @@
 #       tests' screen decoder to confirm what they show;
 #     * RUNS starts of xterm -hold -e ncal, each timed to its settled month,
 #       with xterm's VmHWM; ncal's own peak is taken from one run of it alone;
-#     * one session of the calendar and one of xterm -e cat: IDLE_SECONDS
-#       while the question (or cat) waits, counting the context switches of
-#       every thread and the processor time, then KEYS keys (1 and BackSpace
-#       by turns) sent through XTEST at random gaps of 150-600 ms, each timed
-#       until MIT-SHM captures of the window show its echo, then BURST_KEYS
-#       keys 50 ms apart with no capture between them, counting the context
-#       switches of every thread they cost (of xterm's and cat's together);
-#       the number of threads of the calendar's process (of xterm's) is read
-#       after each of these steps, while the question still waits;
+#     * one session of the calendar, one of xterm -e cat and one of the
+#       floor (bench/floor_client: the least an X client can do for a key,
+#       put one 16x16 image and flush): IDLE_SECONDS while the question (or
+#       cat) waits, counting the context switches of every thread and the
+#       processor time (not for the floor, which never wakes on its own),
+#       then KEYS keys (1 and BackSpace by turns) sent through XTEST at
+#       random gaps of 150-600 ms, each timed from the key to the X server's
+#       Damage event that brought its echo (a capture taken after the damage
+#       tells an echo from a cursor's blink; none is taken while the program
+#       draws), then BURST_KEYS keys 50 ms apart with no capture between
+#       them, counting the context switches of every thread they cost (of
+#       xterm's and cat's together); the number of threads of the calendar's
+#       process (of xterm's, of the floor's) is read after each of these
+#       steps, while the question still waits;
 #     * one session of the terminal front end (perpetual-calendar --terminal
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
 #       alone, and its threads read the same way;
+#   - the shared libraries that the window's program
+#     (libexec/perpetual-calendar/window) and xterm load, as ldd lists them
+#     (every file it names: the vDSO is none);
 #   - PRINT_RUNS (default 200) prints of the twelve months of 2024, three across, to
 #     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
 #     turns, each timed from its start to its exit (bench/print_timing.py);
@@ -49,9 +58,9 @@
 #     animation frames and processor of the page while a question and a report
 #     box wait (IDLE_SECONDS each); printed as a table of its own.
 #
-# Both programs run as an ordinary user (nobody, with a HOME of its own in a
-# directory made for the run under /tmp, which also holds a copy of the
-# calendar that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
+# Every program runs as an ordinary user (nobody, with a HOME of its own in a
+# directory made for the run under /tmp, which also holds copies of the
+# calendar and the floor that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
 # no cache of the compose table that every X program with an input method
 # reads at start-up (see window/x11_compose_cache.h), so the warm-up start
 # leaves what a user's second start finds.
@@ -62,8 +71,10 @@
 # BackSpace erases it) and the blink never is. xterm's cursor is a block that
 # does not blink; a typed or erased character changes two of its 6-pixel
 # cells (the character's and the cursor's), so a change wider than 6 pixels
-# is an echo. During every gap the window is watched with the same rule, and
-# a change it makes on its own is counted as spurious.
+# is an echo. The floor has no cursor: any change is its echo. A capture is
+# taken only after damage to an area that could hold such a change. During
+# every gap the window is watched with the same rule, and a change it makes
+# on its own is counted as spurious.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -71,6 +82,7 @@ bash scripts/install-packages.sh test
 build=build/bench
 results=$build/results
 runs=${RUNS:-5}
+page=${PAGE:-1}
 keys=${KEYS:-60}
 burst_keys=${BURST_KEYS:-200}
 print_runs=${PRINT_RUNS:-200}
@@ -82,6 +94,8 @@ mkdir -p "$results"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)"
+ldd "$build/libexec/perpetual-calendar/window" >"$results/calendar-libraries.txt"
+ldd "$(command -v xterm)" >"$results/xterm-libraries.txt"
 
 echo "== core benchmarks (pinned to CPU $core) =="
 taskset -c "$core" "$build/bench/calendar_benchmarks" \
@@ -121,10 +135,12 @@ chmod 755 "$run_dir"
 mkdir "$run_dir/home"
 chown nobody:nogroup "$run_dir/home"
 cp "$build/perpetual-calendar" "$run_dir/"
-# With the front ends' program that it starts, where it looks for it.
+# With the front ends' programs that it starts, where it looks for them.
 mkdir -p "$run_dir/libexec/perpetual-calendar"
-cp "$build/libexec/perpetual-calendar/perpetual-calendar" "$run_dir/libexec/perpetual-calendar/"
-front_ends=$run_dir/libexec/perpetual-calendar/perpetual-calendar
+cp "$build"/libexec/perpetual-calendar/* "$run_dir/libexec/perpetual-calendar/"
+cp "$build/bench/floor_client" "$run_dir/"
+floor=$run_dir/floor_client
+terminal_program=$run_dir/libexec/perpetual-calendar/terminal
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
 
@@ -155,7 +171,7 @@ done
 /usr/bin/time -f peak_rss_kib=%M -o "$results/ncal-alone.txt" ncal >/dev/null
 
 echo "== idle for $idle_seconds s, then $keys keys at random moments and $burst_keys keys in bursts," \
-  "each program, in $key_rounds turns =="
+  "each program (the floor without the idle), in $key_rounds turns =="
 # Turns here too: a spell of load from elsewhere (a neighbour on the host) can
 # last seconds and would otherwise fall on one program's keys alone.
 for round in $(seq "$key_rounds"); do
@@ -167,11 +183,13 @@ for round in $(seq "$key_rounds"); do
   probe_into "$results/xterm-session.txt" --first-frame settled-text "${idle[@]}" \
     --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) \
     "${xterm_echo[@]}" -- xterm -e cat
+  probe_into "$results/floor-session.txt" --first-frame settled-text \
+    --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) -- "$floor"
 done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
 probe_into "$results/terminal-session.txt" --first-frame settled-text --idle-seconds "$idle_seconds" \
-  --burst-keys $((burst_keys / key_rounds)) --inner-program "$front_ends" \
+  --burst-keys $((burst_keys / key_rounds)) --inner-program "$terminal_program" \
   -- xterm -geometry 80x25 -e "$program" --terminal
 cp /proc/loadavg "$results/load-after.txt"
 
@@ -180,6 +198,7 @@ python3 bench/print_timing.py "$print_runs" "$program" 2024 >"$results/print-yea
 
 python3 bench/report_table.py "$results"
 
+((page)) || exit 0
 echo "== the page in headless Chromium =="
 bash scripts/web.sh >/dev/null
 # Debian's own Python, which has Debian's selenium.

@@ -11,7 +11,7 @@ run_packages=(cmake g++ make pkg-config libx11-dev libncurses-dev)
 package_packages=(dpkg-dev)
 web_packages=(cmake make python3 emscripten)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev
+               xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev libxdamage-dev
                xterm ncal time python3 openbox xclip lintian python3-debian tmux
                xfonts-base
                chromium chromium-driver python3-selenium python3-pil)

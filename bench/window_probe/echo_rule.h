@@ -14,8 +14,13 @@
 //                cursor's new one).
 //
 // With {16, 2, 0} any change in the glyph lines of an 8x16 cell counts; with
-// {0, 0, 6} any change wider than one 6-pixel cell counts.
+// {0, 0, 6} any change wider than one 6-pixel cell counts; with the default
+// {0, 0, 0} any change at all.
 #pragma once
+
+#include <X11/Xlib.h>
+
+#include <climits>
 
 #include "window_capture.h"
 
@@ -27,3 +32,19 @@ struct EchoRule {
 
 // Frames of different sizes always count as changed.
 bool showsChange(const Frame& before, const Frame& after, const EchoRule& rule);
+
+// The smallest rectangle holding every rectangle the X server reported
+// damaged since a capture; empty while none was.
+struct DamagedArea {
+  int left = INT_MAX;
+  int top = INT_MAX;
+  int right = -1;  // inclusive
+  int bottom = -1;
+
+  void add(const XRectangle& rectangle);
+};
+
+// Whether pixels changed within `damaged` alone can satisfy the rule: the
+// area reaches a line outside the cursor's and is wider than `widerThan`.
+// Only then is a capture worth taking to compare.
+bool mayShowChange(const DamagedArea& damaged, const EchoRule& rule);

@@ -6,6 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+bool hasXTest(Display* display) {
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  return XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor) != 0;
+}
+
 std::vector<KeyCode> keyCodes(Display* display, const std::vector<std::string>& names) {
   std::vector<KeyCode> codes;
   for (const std::string& name : names) {

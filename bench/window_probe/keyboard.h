@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// Whether the display has XTEST. Asking also sets up the extension in this
+// connection, which costs a round trip that would otherwise fall within the
+// first key's time.
+bool hasXTest(Display* display);
+
 // Key codes of X key names (such as 1, g, Return, BackSpace); exits with a
 // message when a name has no key on this display.
 std::vector<KeyCode> keyCodes(Display* display, const std::vector<std::string>& names);

@@ -21,19 +21,23 @@
 //    xterm): inner_idle_context_switches= inner_idle_cpu_ns=
 // 3. --latency-keys N: N keys, one at a time, cycling through --keys (default
 //    1,BackSpace), each after a random gap of --gap-ms MIN,MAX (default
-//    150,600; MIN at least 110) from the previous echo. The capture just before the key is the
-//    baseline; after sending the key the window is captured in a tight loop
-//    until a capture differs from the baseline by the echo rule
-//    (--cursor-lines CELL_HEIGHT,LINES and --wider-than PIXELS; echo_rule.h).
-//    The latency is from just before the key is flushed to the server until
-//    that capture has come back, so it includes at most one capture.
+//    150,600; MIN at least 110) from the previous echo, timed by the X
+//    server's Damage events (damage_watch.h) on the window. The capture just
+//    before the key is the baseline. After the key the probe sleeps until the
+//    server reports damage; when the area damaged since the baseline may
+//    satisfy the echo rule (--cursor-lines CELL_HEIGHT,LINES and --wider-than
+//    PIXELS; echo_rule.h), one capture is taken and compared with the
+//    baseline by the rule, and if it shows the echo the latency is from just
+//    before the key is flushed to the server until that damage was read.
+//    Otherwise (a cursor's blink) it sleeps for the next damage. No capture
+//    is ever waiting while the program draws what is timed.
 //    Per key: key=NAME latency_ms=    (latency_ms=none when no echo came
 //    within 2 s). During each gap, after 100 ms of settling, the window is
-//    captured every 10 ms and compared with the gap's first capture by the
-//    same rule: a program that satisfies the rule on its own (a cursor blink
+//    captured once and damage after it is compared with that capture the
+//    same way: a program that satisfies the rule on its own (a cursor blink
 //    the rule fails to leave out) is counted in spurious_changes=.
 //    Also seed= (of the gaps; --seed to repeat one) and capture_ms= (median
-//    duration of one capture in the tight loops).
+//    duration of one capture taken after damage).
 // 4. --burst-keys N: after a quarter of a second of quiet, N keys cycling
 //    through --keys, --burst-gap-ms apart (default 50, a fast typist's pace:
 //    each key is worked off before the next comes), with no capture between
@@ -66,6 +70,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -73,6 +78,7 @@
 #include <vector>
 
 #include "child_program.h"
+#include "damage_watch.h"
 #include "echo_rule.h"
 #include "first_frame.h"
 #include "keyboard.h"
@@ -316,21 +322,44 @@ class Probe {
     return reportThreads();
   }
 
+  // Waits until damage to the window, captured, differs from `baseline` by
+  // the echo rule, or until `deadline`; `changedAt` is when the damage that
+  // showed it was read, and stays empty at the deadline. A capture is taken
+  // only when the area damaged so far may satisfy the rule. False when the
+  // window cannot be captured.
+  bool awaitChange(DamageWatch& damage, const Frame& baseline, Clock::time_point deadline,
+                   std::optional<Clock::time_point>& changedAt) {
+    changedAt.reset();
+    DamagedArea damaged;
+    Frame shot;
+    while (const std::optional<Clock::time_point> read = damage.next(deadline, damaged)) {
+      if (!mayShowChange(damaged, options_.rule)) continue;
+      const Clock::time_point before = Clock::now();
+      if (!grab(shot)) return false;
+      captureMs_.push_back(millisecondsBetween(before, Clock::now()));
+      if (showsChange(baseline, shot, options_.rule)) {
+        changedAt = read;
+        return true;
+      }
+    }
+    return true;
+  }
+
   // Waits out one gap before a key, watching for changes the program makes
   // on its own; leaves the capture to compare the key's echo with in `baseline`.
-  bool gap(int milliseconds, Frame& baseline) {
+  bool gap(DamageWatch& damage, int milliseconds, Frame& baseline) {
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
     sleepMilliseconds(100);
+    damage.discard();
     Frame reference;
-    if (!grab(reference)) return false;
-    bool changed = false;
-    while (Clock::now() < end) {
-      sleepMilliseconds(std::min(10.0, std::max(0.0, millisecondsBetween(Clock::now(), end))));
-      if (!grab(baseline)) return false;
-      changed = changed || showsChange(reference, baseline, options_.rule);
+    std::optional<Clock::time_point> changed;
+    if (!grab(reference) || !awaitChange(damage, reference, end, changed)) return false;
+    if (changed) {
+      ++spuriousChanges_;
+      sleepMilliseconds(std::max(0.0, millisecondsBetween(Clock::now(), end)));
     }
-    if (changed) ++spuriousChanges_;
-    return true;
+    damage.discard();
+    return grab(baseline);
   }
 
   bool latency() {
@@ -338,33 +367,29 @@ class Probe {
     const std::vector<KeyCode> codes = keyCodes(display_, options_.keys);
     std::mt19937 random(options_.seed);
     std::uniform_int_distribution<int> gapMs(options_.minimumGapMs, options_.maximumGapMs);
-    std::vector<double> captureMs;
+    DamageWatch damage(display_, window_);
     int echoed = 0;
     Frame baseline;
-    Frame shot;
     for (int k = 0; k < options_.latencyKeys; ++k) {
       const std::size_t which = static_cast<std::size_t>(k) % codes.size();
-      if (!gap(gapMs(random), baseline)) return fail("the window could not be captured");
+      if (!gap(damage, gapMs(random), baseline)) return fail("the window could not be captured");
       const Clock::time_point sent = Clock::now();
       sendKey(display_, codes[which]);
-      std::printf("key=%s latency_ms=", options_.keys[which].c_str());
-      const Clock::time_point deadline = sent + std::chrono::seconds(2);
-      while (Clock::now() < deadline) {
-        const Clock::time_point before = Clock::now();
-        if (!grab(shot)) return fail("the window could not be captured");
-        const Clock::time_point after = Clock::now();
-        captureMs.push_back(millisecondsBetween(before, after));
-        if (showsChange(baseline, shot, options_.rule)) {
-          std::printf("%.3f", millisecondsBetween(sent, after));
-          ++echoed;
-          break;
-        }
+      std::optional<Clock::time_point> echo;
+      if (!awaitChange(damage, baseline, sent + std::chrono::seconds(2), echo)) {
+        return fail("the window could not be captured");
       }
-      std::printf("%s\n", echoed == k + 1 ? "" : "none");
+      std::printf("key=%s latency_ms=", options_.keys[which].c_str());
+      if (echo) {
+        std::printf("%.3f\n", millisecondsBetween(sent, *echo));
+        ++echoed;
+      } else {
+        std::printf("none\n");
+      }
     }
-    std::sort(captureMs.begin(), captureMs.end());
+    std::sort(captureMs_.begin(), captureMs_.end());
     std::printf("seed=%u\nspurious_changes=%d\ncapture_ms=%.3f\n", options_.seed, spuriousChanges_,
-                captureMs.empty() ? 0.0 : captureMs[captureMs.size() / 2]);
+                captureMs_.empty() ? 0.0 : captureMs_[captureMs_.size() / 2]);
     return (echoed > 0 || fail("no key showed an echo")) && reportThreads();
   }
 
@@ -433,6 +458,7 @@ class Probe {
   pid_t program_ = 0;
   Window window_ = 0;
   int spuriousChanges_ = 0;
+  std::vector<double> captureMs_;  // captures taken after damage
 };
 
 }  // namespace
@@ -444,12 +470,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_probe: cannot open the display\n");
     return 2;
   }
-  int major = 0;
-  int minor = 0;
-  Bool pixmaps = False;
-  if (XShmQueryVersion(display, &major, &minor, &pixmaps) == 0) {
-    std::fprintf(stderr, "window_probe: the display has no MIT-SHM\n");
-    return 2;
+  struct Extension {
+    const char* name;
+    bool (*has)(Display*);
+  };
+  for (const Extension& extension :
+       {Extension{"MIT-SHM", hasShm}, Extension{"DAMAGE", hasDamage}, Extension{"XTEST", hasXTest}}) {
+    if (!extension.has(display)) {
+      std::fprintf(stderr, "window_probe: the display has no %s\n", extension.name);
+      return 2;
+    }
   }
   XSetErrorHandler(ignoreXError);
   // The window of a program measured just before may take a moment to go.

@@ -8,6 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+bool hasShm(Display* display) {
+  int major = 0;
+  int minor = 0;
+  Bool pixmaps = False;
+  return XShmQueryVersion(display, &major, &minor, &pixmaps) != 0;
+}
+
 std::optional<Window> largestViewableWindow(Display* display) {
   Window rootReturn = 0;
   Window parent = 0;

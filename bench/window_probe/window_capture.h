@@ -25,6 +25,9 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// Whether the display has MIT-SHM.
+bool hasShm(Display* display);
+
 // The largest viewable top-level window: the display is a fresh server on
 // which the measured program is the only client with a window.
 std::optional<Window> largestViewableWindow(Display* display);
