@@ -45,7 +45,7 @@ ANY_CURSOR = "any"
 class CalendarWindow:
     """One run of the program on `x`."""
 
-    def __init__(self, x: XServer, env=None, args=(), user=None, program=PROGRAM):
+    def __init__(self, x: XServer, env=None, args=(), user=None, program=PROGRAM, focus=True):
         self.x = x
         self.window = None
         self.box_scale = 1  # the scale report boxes are read at
@@ -64,7 +64,8 @@ class CalendarWindow:
             self.output_file.close()
         if self.window is None:
             raise AssertionError(f"no window; the program ended with status {self.process.returncode}")
-        self.focus(self.window)
+        if focus:
+            self.focus(self.window)
 
     def windows_titled(self, title):
         """The ids of this run's windows shown with this title: another run's

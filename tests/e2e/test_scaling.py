@@ -262,6 +262,32 @@ class ScaleKeysKeepTheWindowInPlaceUnderAWindowManager(ScaleKeysKeepTheWindowInP
         self.addCleanup(WindowManager(self.x).close)
 
 
+class ScalesCountTheFrame(ScalingTest):
+    """On a 1280x800 screen, scale 2 fills it: with a title bar the framed
+    window would not fit, so it is not taken."""
+
+    SCREEN = "1280x800"
+
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(WindowManager(self.x).close)
+
+    def assertFrameOnScreen(self, program):
+        x, y, width, height = self.x.outer_geometry(program.window)
+        self.assertTrue(x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 800, (x, y, width, height))
+
+    def test_scale_2_opens_at_scale_1_and_ctrl_plus_keeps_it(self):
+        program = self.start(args=("--scale", "2"))
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        self.assertFrameOnScreen(program)
+        program.keys("ctrl+plus", "2")
+        program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=1)
+        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class ScaleKeysUnderAWindowManagerThatRefuses(ScalingTest):
     """A window manager that refuses every resize, as tiling ones do: a scale
     step changes nothing and holds nothing up."""

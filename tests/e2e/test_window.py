@@ -176,6 +176,29 @@ class StopRequests(WindowTest):
         self.assertEqual(program.wait_for_exit(), 0)
 
 
+class Keyboard(WindowTest):
+    """Without a window manager nobody gives a window the keyboard: the new
+    window takes it itself, and under the server's own focus (the pointer's
+    window, as on a bare server or a kiosk) keys reach it too."""
+
+    def test_the_new_window_takes_the_keyboard_itself(self):
+        program = self.start(focus=False)
+        program.keys(*answer("2024"))
+        program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_keys_reach_the_window_under_the_pointer_when_the_server_focuses_the_pointers_window(self):
+        program = self.start(focus=False)
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        self.x.tool(X_PROBE, "focus-pointer-root")
+        self.x.tool("xdotool", "mousemove", "--window", program.window, "100", "100")
+        program.keys(*answer("2024"))
+        program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class KeyStorms(WindowTest):
     def test_a_storm_of_keys_leaves_the_question_waiting_and_answering_normally(self):
         # Each storm presses Ctrl, Alt and Shift on their own only, so none of
@@ -376,6 +399,25 @@ class ReportBoxChecks:
         for x, y in centres:
             self.assertLessEqual(abs(x - (2 * wx + ww)), 1, f"horizontal centres of {centres}")
             self.assertLessEqual(abs(y - (2 * wy + wh)), 1, f"vertical centres of {centres}")
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_a_report_that_repeats_its_text_is_a_new_box_that_is_seen_to_come(self):
+        # Years before -4712 fail at statement 109 several times in a row:
+        # each answer takes its box away, and the next is a box of its own.
+        program = self.start()
+        program.keys("minus", *answer("5000"), *answer("1"), *answer("g"))
+        box = program.wait_for_box(REPORT, report_text(109), YES_FOCUSED)
+        for _ in range(2):
+            program.keys("Return")  # Yes
+            deadline = time.monotonic() + WAIT_SECONDS
+            while time.monotonic() < deadline:
+                boxes = program.windows_titled(REPORT)
+                if boxes and box not in boxes:
+                    break
+                time.sleep(0.02)
+            self.assertNotIn(box, program.windows_titled(REPORT), "the answered box stays")
+            box = program.wait_for_box(REPORT, report_text(109), YES_FOCUSED)
         program.keys("Escape")  # No
         self.assertEndsWithoutAnotherBox(program, box)
 

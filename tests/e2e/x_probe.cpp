@@ -23,6 +23,10 @@
 //       not answer, until it is killed.
 //   x_probe clipboard-owner
 //       prints the id of the window that owns the CLIPBOARD (0x0: none).
+//   x_probe focus-pointer-root
+//       gives the keyboard to whichever window the pointer is over, as an X
+//       server does when nobody has focused a window (the default of a
+//       bare server, xinit-style kiosks).
 //   x_probe refuse-moves
 //       acts as a window manager that shows every window but refuses every
 //       move and resize of a shown one, as tiling window managers do: it
@@ -181,6 +185,7 @@ int reportError(Display*, XErrorEvent* error) {
 int main(int argc, char** argv) {
   const bool argumentFree = argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 ||
                                           std::strcmp(argv[1], "clipboard-owner") == 0 ||
+                                          std::strcmp(argv[1], "focus-pointer-root") == 0 ||
                                           std::strcmp(argv[1], "refuse-moves") == 0);
   const bool known =
       argumentFree || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
@@ -188,7 +193,7 @@ int main(int argc, char** argv) {
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
-                 "clipboard-owner | refuse-moves\n");
+                 "clipboard-owner | focus-pointer-root | refuse-moves\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -207,6 +212,9 @@ int main(int argc, char** argv) {
     status = holdClipboard(display);
   } else if (std::strcmp(argv[1], "clipboard-owner") == 0) {
     status = printClipboardOwner(display);
+  } else if (std::strcmp(argv[1], "focus-pointer-root") == 0) {
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
   } else {
     status = askToClose(display, std::strtoul(argv[2], nullptr, 0));
   }
