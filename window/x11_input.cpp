@@ -33,6 +33,9 @@ X11Input::X11Input(const X11Display& x, Window window) : x_(x) {
   }
   if (context_ != nullptr) {
     XGetICValues(context_, XNFilterEvents, &eventMask_, nullptr);
+    // Xlib's own input method asks for releases too, and composes from
+    // presses alone: a key is one event, one wake-up.
+    eventMask_ &= ~KeyReleaseMask;
     XSetICFocus(context_);
   }
   // Now rather than at the first key, which would wait for the server twice.

@@ -25,7 +25,8 @@ class X11Input {
   X11Input(const X11Input&) = delete;
   X11Input& operator=(const X11Input&) = delete;
 
-  // The events the input method needs besides the window's own.
+  // The events the input method needs besides the window's own, releases
+  // left out.
   long eventMask() const { return eventMask_; }
 
   // Whether the input method took this event as part of what it composes;
