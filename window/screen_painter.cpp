@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "screen/font_8x16.h"
 #include "window/glyph_painting.h"
@@ -41,6 +42,8 @@ CellPlace cursorPlace(const TextScreen& screen, bool cursorLit) {
 
 std::size_t cellIndex(int row, int column) { return static_cast<std::size_t>((row - 1) * ScreenColumns + column - 1); }
 
+static_assert(sizeof(Cell) == 3, "rows of cells compare as bytes");
+
 // A blank cell, black.
 constexpr Cell BlackCell{' ', TextColour{LightGrey, Black}};
 
@@ -57,6 +60,7 @@ void ScreenPainter::blackOut() {
   for (auto& row : shown_.cells) row.fill(BlackCell);
   shownCursor_ = {};
   stale_.reset();
+  staleRows_.reset();
   shrunkStale_ = true;
 }
 
@@ -77,12 +81,23 @@ void ScreenPainter::exposed(const PixelArea& area) {
   if (area.x + area.width <= placement_.left || area.y + area.height <= placement_.top) return;
   const int cellWidth = GlyphWidth * placement_.scale;
   const int cellHeight = GlyphHeight * placement_.scale;
-  const int firstColumn = std::max(1, (area.x - placement_.left) / cellWidth + 1);
-  const int lastColumn = std::min(ScreenColumns, (area.x + area.width - 1 - placement_.left) / cellWidth + 1);
-  const int firstRow = std::max(1, (area.y - placement_.top) / cellHeight + 1);
-  const int lastRow = std::min(ScreenRows, (area.y + area.height - 1 - placement_.top) / cellHeight + 1);
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) stale_.set(cellIndex(row, column));
+  for (int row = 1; row <= ScreenRows; ++row) {
+    const int top = placement_.top + (row - 1) * cellHeight;
+    if (top >= area.y + area.height || top + cellHeight <= area.y) continue;
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const int left = placement_.left + (column - 1) * cellWidth;
+      if (left >= area.x + area.width || left + cellWidth <= area.x) continue;
+      const bool whole = left >= area.x && top >= area.y && left + cellWidth <= area.x + area.width &&
+                         top + cellHeight <= area.y + area.height;
+      if (whole) {
+        // Black all over now, as a blank cell is: only text is put back.
+        shown_.cells[row - 1][column - 1] = BlackCell;
+        if (shownCursor_ == CellPlace{row, column}) shownCursor_ = {};
+      } else {
+        stale_.set(cellIndex(row, column));
+        staleRows_.set(static_cast<std::size_t>(row - 1));
+      }
+    }
   }
 }
 
@@ -92,6 +107,11 @@ void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
     paintShrunk(screen, cursor);
   } else {
     for (int row = 1; row <= ScreenRows; ++row) {
+      // Most rows are as shown: the cursor's blink changes one cell of one.
+      if (!staleRows_.test(static_cast<std::size_t>(row - 1)) && row != cursor.row && row != shownCursor_.row &&
+          std::memcmp(screen.cells[row - 1].data(), shown_.cells[row - 1].data(), sizeof(Cell) * ScreenColumns) == 0) {
+        continue;
+      }
       int first = 0, last = 0;
       for (int column = 1; column <= ScreenColumns; ++column) {
         const bool withCursor = cursor == CellPlace{row, column};
@@ -109,6 +129,7 @@ void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
   shown_ = screen;
   shownCursor_ = cursor;
   stale_.reset();
+  staleRows_.reset();
 }
 
 void ScreenPainter::putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last) {

@@ -36,7 +36,8 @@ class ScreenPainter {
   // black; the next paint puts all that is not black.
   void resize(int width, int height);
   // The server made this rectangle of the window black (it was covered):
-  // the next paint puts back every cell that it reaches into.
+  // the next paint puts back the text of the cells it holds whole, and
+  // every cell it reaches into in part.
   void exposed(const PixelArea& area);
 
   // Puts the screen, with the cursor's underline when `cursorLit`, where it
@@ -61,7 +62,8 @@ class ScreenPainter {
   ShrunkScreen shrunk_;
   TextScreen shown_;  // what the window shows, cell by cell
   CellPlace shownCursor_;
-  // Cells that the server cleared in part (uncovered): put whatever they hold.
+  // Cells that the server cleared in part: put whatever they hold.
   std::bitset<ScreenRows * ScreenColumns> stale_;
-  bool shrunkStale_ = true;  // the shrunk screen must be put whole
+  std::bitset<ScreenRows> staleRows_;  // the rows that hold any of them
+  bool shrunkStale_ = true;            // the shrunk screen must be put whole
 };

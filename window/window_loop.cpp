@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "posix/stop_signals.h"
 #include "window/x11_windows.h"
@@ -74,8 +75,11 @@ void WindowLoop::run() {
 }
 
 void WindowLoop::takeEvents() {
+  // After a wait that only the time ended, nothing can be on the socket:
+  // only what Xlib has queued already is looked at, without a read.
+  const int reading = std::exchange(connectionReadable_, false) ? QueuedAfterReading : QueuedAlready;
   // A stop signal cuts a burst short: what is left of it is never needed.
-  while (!stopSignalCame() && XPending(x_.display) > 0) {
+  while (!stopSignalCame() && XEventsQueued(x_.display, reading) > 0) {
     XEvent event;
     XNextEvent(x_.display, &event);
     if (input_.filter(event)) continue;
@@ -184,7 +188,9 @@ void WindowLoop::takeKey(XKeyEvent& event) {
 }
 
 void WindowLoop::takeStopSignals() {
-  if (signalFd_ < 0) return;
+  // Read when the wait found it readable, and whenever a stop has come (a
+  // burst cut short for it leaves events queued, and the loop no wait).
+  if (signalFd_ < 0 || !(std::exchange(signalsReadable_, false) || stopSignalCame())) return;
   while (takeSignal(signalFd_) != 0) console_.requestStop();
 }
 
@@ -207,9 +213,10 @@ void WindowLoop::followReport() {
 }
 
 void WindowLoop::wait() {
+  XFlush(x_.display);
   // Events read into Xlib's queue meanwhile (a reply read them) are not on
-  // the socket any more; XPending also sends what was drawn.
-  if (XPending(x_.display) > 0) return;
+  // the socket any more.
+  if (XEventsQueued(x_.display, QueuedAlready) > 0) return;
   std::optional<WindowConsole::Clock::time_point> due = console_.nextDeadline();
   if (const auto giveUp = clipboard_.giveUpTime()) due = due ? std::min(*due, *giveUp) : *giveUp;
   // A paste waits to type its next keys as soon as the calendar has taken
@@ -226,5 +233,7 @@ void WindowLoop::wait() {
   }
   pollfd watched[3] = {
       {ConnectionNumber(x_.display), POLLIN, 0}, {signalFd_, POLLIN, 0}, {clipboard_.answerDescriptor(), POLLIN, 0}};
-  ppoll(watched, 3, until, nullptr);
+  if (ppoll(watched, 3, until, nullptr) <= 0) return;
+  connectionReadable_ = watched[0].revents != 0;
+  signalsReadable_ = watched[1].revents != 0;
 }

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "window/clipboard_commands.h"
 #include "window/report_box.h"
@@ -64,4 +65,7 @@ class WindowLoop {
   bool drawDue_ = false;         // the window was cleared or uncovered
   Time lastTime_ = CurrentTime;  // of the latest event that carried one
   std::string keyText_;          // a press's text, kept between its lookup and its translation
+  // What the last wait found to read: the X connection, the signals.
+  bool connectionReadable_ = true;
+  bool signalsReadable_ = true;
 };

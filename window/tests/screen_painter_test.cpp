@@ -165,6 +165,15 @@ TEST(ScreenPainter, TheWindowAlwaysEndsUpShowingTheScreenDrawnWhole) {
   painter.exposed(covered);
   painter.paint(screen, false);
   EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 900), 1400), "none");
+
+  // Uncovered whole, as when the window is first shown: only its two rows of
+  // text are put back.
+  window.uncover(PixelArea{0, 0, 1400, 900});
+  painter.exposed(PixelArea{0, 0, 1400, 900});
+  window.puts.clear();
+  painter.paint(screen, false);
+  EXPECT_EQ(window.puts.size(), 2u);
+  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 900), 1400), "none");
 }
 
 TEST(ScreenPainter, AShrunkScreenPutsTheWindowPixelsOfTheCellsThatChanged) {
