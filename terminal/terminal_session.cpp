@@ -102,6 +102,7 @@ void setTerminalModes() {
   // Raw: Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q come as keys, not as signals or
   // flow control; Ctrl+C is then the program's own stop request.
   raw();
+  setTerminalHeld(true);
   noecho();
   nonl();                // Enter comes as 13, as the calendar takes it
   keypad(stdscr, TRUE);  // the terminal's keys send the sequences its description names
@@ -116,4 +117,5 @@ void restoreTerminal() {
   // The shell's screen, the cursor, the keypad and the modes of the line.
   endwin();
   std::fflush(stdout);
+  setTerminalHeld(false);
 }

@@ -11,7 +11,8 @@ bool openTerminal();
 
 // The input and output modes the program runs in, on the current curses
 // screen: raw keys, the keypad's sequences, the cursor hidden until the
-// calendar shows it.
+// calendar shows it. In the background of its terminal the first of them
+// stops the process (SIGTTOU) until it is in the foreground.
 void setTerminalModes();
 
 // Gives the terminal back as it was. Safe to call more than once.
