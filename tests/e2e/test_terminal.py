@@ -332,6 +332,19 @@ class TerminalPaste(TerminalTest):
         self.assertEndsWithStatus0(terminal)
 
 
+    def test_a_bracketed_paste_is_text_that_acts_as_no_key(self):
+        # Ctrl+C and Escape pasted are text, and type nothing; the glyphs of
+        # Enter and Backspace likewise.
+        terminal = self.start()
+        terminal.paste("20\x03♪24◘\x1b\n11\ng\n", bracketed=True)
+        terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
+        terminal.keys(*answer("N"))
+        transcript = first_month(2024, 11, "N") + gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
+        terminal.wait_for_screen(print_area(transcript), cursor=(24, len(NAVIGATION_QUESTION) + 1))
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
 class TerminalSize(TerminalTest):
     def test_a_pane_too_small_says_so_and_the_screen_comes_when_it_is_enlarged(self):
         terminal = self.start(60, 20)
