@@ -10,7 +10,9 @@
 // the library would read them first and throw them away. The event loop
 // polls the descriptor of this connection beside its others while a
 // request is out, and calls serve() each turn: nothing here blocks on the
-// owner, only the X server's own round trips remain. The clipboard is only
+// owner, only the X server's own round trips remain. The requests that one
+// paste takes (UTF8_STRING, and with an older owner TARGETS and an older
+// type of text) go out one after the other on the same hidden window. The clipboard is only
 // read, never taken over, whatever the owner does. Under any other video
 // driver the reader is not available and the program keeps the window
 // library's clipboard calls.
@@ -49,6 +51,8 @@ class X11ClipboardReader {
 
  private:
   bool connect();
+  void sendRequest();
+  unsigned long atomOf(SelectionTarget target) const;
   void take(const void* event, std::uint64_t now);
   void readProperty(bool answer, std::uint64_t now);
   void endRequest();
@@ -56,9 +60,12 @@ class X11ClipboardReader {
   void* programDisplay_ = nullptr;  // the window library's Display, when on X11
   void* display_ = nullptr;         // the reader's own connection, once opened
   unsigned long clipboard_ = 0;     // atoms: the selection,
-  unsigned long utf8_ = 0;          // the text's type,
-  unsigned long incremental_ = 0;   // the mark of a text in pieces,
-  unsigned long property_ = 0;      // and the property the owner fills
-  unsigned long requestor_ = 0;     // the hidden window of the request out
+  unsigned long utf8_ = 0;          // the text's types,
+  unsigned long compoundText_ = 0;
+  unsigned long text_ = 0;
+  unsigned long targets_ = 0;      // the list of what the owner offers,
+  unsigned long incremental_ = 0;  // the mark of a text in pieces,
+  unsigned long property_ = 0;     // and the property the owner fills
+  unsigned long requestor_ = 0;    // the hidden window of the request out
   std::optional<SelectionTransfer> transfer_;
 };
