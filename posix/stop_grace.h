@@ -9,24 +9,45 @@
 // A terminal that the program holds is given back first, with writes and a
 // mode change that are safe inside a signal handler.
 //
+// A stop that comes while the process is in the background of the terminal
+// it registered (continued by the shell's job control after a stop, as
+// `kill %1` does, or started with &) ends it at once, in the signal's
+// handler: in the background every terminal call of the loop's would stop
+// the process again (SIGTTOU) until somebody brought it to the foreground.
+// The terminal then belongs to the shell's job: its line modes are left as
+// they are, and only a screen that the program still holds is left.
+//
 // The timer is a POSIX timer that raises SIGALRM: no thread of its own.
 
 #include <termios.h>
 
 #include <string_view>
 
-// 50 ms: the loop ends the process itself long before, and a stop still
-// ends the program within a tenth of a second when it cannot.
-constexpr int StopGraceMilliseconds = 50;
+// 40 ms: the loop ends the process itself long before.
+constexpr int StopGraceMilliseconds = 40;
+// The terminal's restore waits for a terminal that takes no output (its
+// program frozen, or just slow) until this long after the stop; then the
+// output it has not read yet, the program's own screen that the restore
+// leaves anyway, is thrown away and the restore written in its place. A
+// stop so ends the program within a tenth of a second, with room for a busy
+// scheduler, whatever the terminal does, and the restore is never lost.
+constexpr int RestoreDeadlineMilliseconds = 70;
 
 // Makes the timer and installs SIGALRM's handler, which ends the process.
 void prepareStopGrace();
 
 // Starts the grace, once: a later call leaves the first deadline as it is.
+// In the background of the registered terminal, ends the process at once.
 // Safe inside a signal handler.
 void armStopGrace();
 
 // What gives the terminal back, should the grace end the process: `bytes`
-// (at most 1 KiB) written to the terminal on `terminalFd` without waiting
-// for it, then its line modes set to `modes`. Each call replaces the last.
+// (at most 1 KiB) written to the terminal on `terminalFd` without blocking,
+// then its line modes set to `modes`. Each call replaces the last; the
+// program holds the terminal from here on.
 void keepTerminalRestore(int terminalFd, std::string_view bytes, const termios& modes);
+
+// Whether the program holds the registered terminal (its screen and modes):
+// false once it has given it back itself, as before a suspension, true once
+// it has taken it over again. A terminal not held is left alone.
+void setTerminalHeld(bool held);

@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "screen/clipboard_text.h"
 
+#include <utility>
+
 #include "screen/unicode_text.h"
 
 namespace {
 
 constexpr unsigned char EnterCode = 13;
 constexpr unsigned char TabCode = 9;
-
-// Appends the keys of a stretch of text that holds no line break or Tab.
-void addCharacters(std::string_view utf8, std::vector<Key>& keys) {
-  // Every character takes at least one byte, so this many codes is enough.
-  std::vector<unsigned char> codes(utf8.size());
-  const std::size_t count = codesOfTypedText(utf8, codes);
-  for (std::size_t i = 0; i < count; ++i) {
-    // A glyph whose code is a control code is text here, never a key that acts.
-    if (!isControlCode(codes[i])) keys.push_back(oneCodeKey(codes[i]));
-  }
-}
 
 }  // namespace
 
@@ -49,15 +40,23 @@ std::string clipboardTextOfScreen(const TextScreen& screen) {
 std::vector<Key> keysOfClipboardText(std::string_view utf8) {
   std::vector<Key> keys;
   keys.reserve(utf8.size());
-  std::size_t start = 0;  // of the stretch not yet typed
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const char byte = utf8[i];
-    if (byte != '\r' && byte != '\n' && byte != '\t') continue;
-    addCharacters(utf8.substr(start, i - start), keys);
-    keys.push_back(oneCodeKey(byte == '\t' ? TabCode : EnterCode));
-    if (byte == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;  // CR LF is one line break
-    start = i + 1;
+  PastedTextKeys pasted;
+  for (std::size_t position = 0; position < utf8.size();) {
+    const Utf8Step step = firstCharacterOfUtf8(utf8.substr(position));
+    position += step.length;
+    if (step.character < 0) continue;  // malformed: types nothing
+    if (const std::optional<Key> key = pasted.keyOf(static_cast<char32_t>(step.character))) keys.push_back(*key);
   }
-  addCharacters(utf8.substr(start), keys);
   return keys;
+}
+
+std::optional<Key> PastedTextKeys::keyOf(char32_t character) {
+  const bool lineFeedEndsBreak = std::exchange(afterReturn_, character == U'\r');
+  if (character == U'\r') return oneCodeKey(EnterCode);
+  if (character == U'\n') return lineFeedEndsBreak ? std::nullopt : std::optional<Key>(oneCodeKey(EnterCode));
+  if (character == U'\t') return oneCodeKey(TabCode);
+  const int code = codeOfCharacter(character);
+  // A glyph whose code is a control code is text here, never a key that acts.
+  if (code < 0 || isControlCode(code)) return std::nullopt;
+  return oneCodeKey(static_cast<unsigned char>(code));
 }

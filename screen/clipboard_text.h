@@ -4,6 +4,7 @@
 // clipboard holds UTF-8; the screen and the keys hold code page 437 codes.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,3 +28,14 @@ std::string clipboardTextOfScreen(const TextScreen& screen);
 // below 32 and of 127 (♪ is 13, ◘ is 8, • is 7) type nothing: pasted text
 // never acts as a control key.
 std::vector<Key> keysOfClipboardText(std::string_view utf8);
+
+// The same rules for a text that comes one character after the other, as a
+// terminal's paste does: the key each character types, if any. A line feed
+// right after a carriage return is part of the same line break.
+class PastedTextKeys {
+ public:
+  std::optional<Key> keyOf(char32_t character);
+
+ private:
+  bool afterReturn_ = false;
+};

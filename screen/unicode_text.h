@@ -15,12 +15,25 @@
 std::size_t codesOfTypedText(std::string_view utf8, std::span<unsigned char> codes);
 
 // The length of the UTF-8 sequence this lead byte opens, 1 to 4; 0 for a
-// byte that opens none (a continuation byte, 0xF8 and above).
+// byte that opens no well-formed one: a continuation byte, C0 and C1 (they
+// could only open overlong forms of ASCII), F5 and above (past U+10FFFF).
 int utf8SequenceLength(unsigned char lead);
 
 // The character of one whole UTF-8 sequence, as long as its lead byte says;
-// -1 when a byte after the lead is no continuation byte.
+// -1 when it is malformed: a byte after the lead is no continuation byte, or
+// the sequence is an overlong form (E0 80 AF for '/'), a surrogate (U+D800 to
+// U+DFFF) or past U+10FFFF. A malformed sequence is never read as another
+// character.
 long characterOfUtf8(std::string_view sequence);
+
+// The first character of this UTF-8 text (not empty) and how many bytes it
+// takes. A malformed or cut-short beginning gives -1 for one byte, so that
+// the reading goes on at the next byte, as it would at a character's start.
+struct Utf8Step {
+  long character;
+  std::size_t length;
+};
+Utf8Step firstCharacterOfUtf8(std::string_view utf8);
 
 // The code page 437 code of one character, or -1 when it has none. Code 0
 // shows no character, so nothing types it.
@@ -39,6 +52,9 @@ struct Utf8Character {
 
   std::string_view text() const { return {bytes.data(), size}; }
 };
+
+// One character, U+0000 to U+10FFFF, as UTF-8.
+Utf8Character utf8OfCharacter(char32_t character);
 
 // The character this code shows, as UTF-8. Code 0 shows nothing and gives a
 // space, so that a blank cell still fills its column.

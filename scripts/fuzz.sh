@@ -5,6 +5,8 @@
 # side for a fixed time:
 #   read_answer_fuzzer    arbitrary keys into the line input, both answer kinds
 #   month_display_fuzzer  arbitrary years and months through layout and display
+#   terminal_input_fuzzer arbitrary terminal bytes through the input decoder,
+#                         cut into reads and timed out anywhere
 # Any finding fails the script; its input is kept in build/fuzz/findings, and
 # can be replayed with build/fuzz/fuzz/<fuzzer> <file>. The corpus grows in
 # build/fuzz/corpus from one run to the next.
@@ -24,7 +26,7 @@ build=build/fuzz
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:-}
 timeout=${FUZZ_TIMEOUT:-30}
-fuzzers=(read_answer_fuzzer month_display_fuzzer)
+fuzzers=(read_answer_fuzzer month_display_fuzzer terminal_input_fuzzer)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${fuzzers[@]}"
@@ -51,6 +53,16 @@ if not any(months.iterdir()):
     for i in range(0, len(records), 2):
         data = b"".join(struct.pack("<ffB", *r) for r in records[i:i + 2])
         (months / f"seed-{i // 2}").write_bytes(data)
+terminal = corpus / "terminal_input_fuzzer"
+if not any(terminal.iterdir()):
+    def chunks(*parts):
+        return b"".join(bytes([len(part) | (0x40 if timeout else 0)]) + part for part, timeout in parts)
+    seeds = {"typed": chunks((b"2024\r", False), (b"\x1b[A\x1bOP", True)),
+             "split": chunks((b"\x1b[1;", False), (b"5C\xc3", False), (b"\xa9\x1b", True)),
+             "paste": chunks((b"\x1b[200~20\x03\x1b[A", False), (b"\x1b[20", False), (b"1~x", True)),
+             "malformed": chunks((b"\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80", True))}
+    for name, data in seeds.items():
+        (terminal / f"seed-{name}").write_bytes(data)
 EOF
 
 # No filling of new allocations and a smaller quarantine of freed ones: each
@@ -61,6 +73,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16
 declare -A options=(
   [read_answer_fuzzer]="-max_len=512 -dict=fuzz/answer.dict"
   [month_display_fuzzer]="-max_len=72"
+  [terminal_input_fuzzer]="-max_len=1024 -dict=fuzz/terminal.dict"
 )
 limit="-max_total_time=$seconds"
 [[ -n "$runs" ]] && limit="-runs=$runs"

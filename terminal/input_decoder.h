@@ -12,8 +12,15 @@
 // the translator makes Alt+x). Held bytes that nothing follows within the
 // escape delay are released by the caller (release()).
 //
+// A bracketed paste: the terminal, once asked to, sends a paste between two
+// marks, given here as the sequences of PasteBeginsCode and PasteEndsCode.
+// Between them every byte is text, escape sequences and control characters
+// included, and is read as pasted characters until the end mark: nothing
+// pasted acts as a key, and the marks themselves are no keys.
+//
 // Cost: a byte that begins no sequence and is ASCII is handed on at once,
-// with no search; a held byte costs one binary search of the sequences.
+// with no search; a held byte costs one binary search of the sequences; a
+// pasted byte one comparison with the end mark.
 
 #include <array>
 #include <span>
@@ -26,6 +33,10 @@
 // it to arrive even over SSH, short enough that a lone Escape is taken at once.
 constexpr int EscapeDelayMilliseconds = 25;
 
+// The codes of the paste's marks, apart from every key code.
+constexpr int PasteBeginsCode = -1;
+constexpr int PasteEndsCode = -2;
+
 // The bytes a key sends, and the key code it is.
 struct KeySequence {
   std::string bytes;
@@ -35,21 +46,25 @@ struct KeySequence {
 class TerminalInputDecoder {
  public:
   // Sequences that are empty are left out; of two with the same bytes the
-  // first counts.
+  // first counts. A paste begins only where an end mark is given too.
   explicit TerminalInputDecoder(std::vector<KeySequence> sequences = {});
 
   // Decodes these bytes, appending each read to `reads` in order.
   void decode(std::span<const char> bytes, std::vector<TerminalRead>& reads);
   // Whether bytes are held, waiting for what follows them.
-  bool holding() const { return !held_.empty() || characterLength_ > 0; }
-  // Nothing followed in time: the held bytes are what they are alone. A
-  // character cut short is dropped.
+  bool holding() const { return !held_.empty() || characterLength_ > 0 || endMatched_ > 0; }
+  // Nothing followed in time: the held bytes are what they are alone; in a
+  // paste, the beginning of the end mark is text. A character cut short is
+  // dropped.
   void release(std::vector<TerminalRead>& reads);
 
  private:
   void feed(unsigned char byte, std::vector<TerminalRead>& reads);
+  void feedPasted(unsigned char byte, std::vector<TerminalRead>& reads);
+  void takeByte(unsigned char byte, std::vector<TerminalRead>& reads);
   void startCharacter(unsigned char byte, std::vector<TerminalRead>& reads);
   void releaseHeld(std::vector<TerminalRead>& reads);
+  void takeSequence(int keyCode, std::vector<TerminalRead>& reads);
 
   std::vector<KeySequence> sequences_;  // sorted by bytes
   std::array<bool, 256> opensSequence_{};
@@ -57,4 +72,7 @@ class TerminalInputDecoder {
   std::array<char, 4> character_{};  // a UTF-8 character under way
   int characterLength_ = 0;          // its length; 0: none under way
   int characterHave_ = 0;
+  std::string endMark_;         // of a paste; empty: pastes are not told apart
+  bool pasting_ = false;        // between the marks
+  std::size_t endMatched_ = 0;  // how much of the end mark came last
 };

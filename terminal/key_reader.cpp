@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "terminal/terminal_session.h"
+
 std::vector<KeySequence> keySequencesOfTerminal() {
   // The codes past KEY_MAX are the terminal's extended keys (Ctrl+Left and
   // the like), numbered from there on as its description names them.
@@ -22,6 +24,11 @@ std::vector<KeySequence> keySequencesOfTerminal() {
       sequences.push_back(KeySequence{bytes, code});
       std::free(bytes);
     }
+  }
+  // The marks around a bracketed paste, where the terminal is asked for them.
+  if (bracketedPaste()) {
+    sequences.push_back(KeySequence{terminalCapability("PS"), PasteBeginsCode});
+    sequences.push_back(KeySequence{terminalCapability("PE"), PasteEndsCode});
   }
   return sequences;
 }

@@ -17,7 +17,8 @@
 #include "terminal/terminal_keys.h"
 
 // The sequences of the keys that the terminal of the current curses screen
-// sends in keypad mode, as its description (terminfo) gives them.
+// sends in keypad mode, as its description (terminfo) gives them, and the
+// marks it puts around a bracketed paste.
 std::vector<KeySequence> keySequencesOfTerminal();
 
 class KeyReader {

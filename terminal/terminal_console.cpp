@@ -12,6 +12,12 @@ TerminalConsole::TerminalConsole(std::function<void(int)> exit, std::function<Cl
 void TerminalConsole::start() { session_.start(); }
 
 void TerminalConsole::take(const TerminalInput& input) {
+  if (input.pasted) {
+    // Into a screen that cannot be shown nothing is pasted.
+    if (holdingKeys_) return;
+    for (const TerminalKey& key : input.typed()) session_.paste(std::span<const Key>(&key.key, 1));
+    return;
+  }
   for (const TerminalKey& key : input.typed()) {
     if (!holdingKeys_) {
       takeKey(key);

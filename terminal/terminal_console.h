@@ -30,13 +30,14 @@ class TerminalConsole final : public Console {
 
   // What one read from the terminal gave. While a box is up and unanswered,
   // keys go to the box alone; keys after its answer go to the calendar.
-  // Ctrl+C is a stop request.
+  // Ctrl+C is a stop request. Pasted keys go in as the window's paste does
+  // (CalendarSession::paste), at the calendar's pace.
   void take(const TerminalInput& input);
   // While the screen cannot be shown (a terminal smaller than 80x25), keys
   // wait here instead of reaching the calendar or a box that nobody sees; at
   // most as many as the type-ahead buffer holds, later ones are dropped as a
   // key pressed while it is full. They go in, in order, once the screen is
-  // shown again. A stop request is taken meanwhile.
+  // shown again. A stop request is taken meanwhile; a paste is left out.
   void holdKeys(bool held);
   // The terminal hung up, or a stop signal came. A box up goes when the
   // dialogue sees the stop, at the next resume().

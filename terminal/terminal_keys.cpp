@@ -3,9 +3,11 @@
 
 #include <curses.h>
 
+#include <optional>
 #include <utility>
 
 #include "screen/unicode_text.h"
+#include "terminal/input_decoder.h"
 
 namespace {
 
@@ -100,6 +102,16 @@ void addCharacter(TerminalInput& input, int character) {
 
 TerminalInput TerminalKeyTranslator::translate(TerminalRead read) {
   TerminalInput input;
+  if (read.pasted) {
+    input.pasted = true;
+    if (const std::optional<Key> key = pastedKeys_.keyOf(static_cast<char32_t>(read.value))) input.add({*key});
+    return input;
+  }
+  if (read.isKeyCode && (read.value == PasteBeginsCode || read.value == PasteEndsCode)) {
+    // An Escape before the paste was a key of its own; the marks are none.
+    pastedKeys_ = PastedTextKeys();
+    return endOfInput();
+  }
   if (!read.isKeyCode && read.value == Escape) {
     // Escape Escape: the first is a key; the second may still begin Alt+key.
     if (escapePending_) addCharacter(input, Escape);

@@ -7,19 +7,22 @@
 // The input decoder has turned the escape sequences of cursor and function
 // keys into curses' key codes, and UTF-8 into characters. What is left here:
 // Alt+key, which a terminal sends as Escape followed by the key, and a lone
-// Escape, which is a key only once nothing follows it.
+// Escape, which is a key only once nothing follows it. Pasted characters
+// become keys by the rules of any paste (screen/clipboard_text.h).
 
 #include <array>
 #include <cstddef>
 #include <span>
 
 #include "dialogue/report_dialog.h"
+#include "screen/clipboard_text.h"
 #include "screen/key.h"
 
-// One key read: a curses key code, or a character.
+// One key read: a curses key code, or a character, typed or pasted.
 struct TerminalRead {
   bool isKeyCode = false;
   int value = 0;  // the KEY_ code, or the character's code point
+  bool pasted = false;
 };
 
 // One key as the calendar and as a report box take it.
@@ -36,6 +39,7 @@ struct TerminalInput {
   bool stopRequested = false;     // Ctrl+C
   bool suspendRequested = false;  // Ctrl+Z: the shell's job control takes the terminal back
   bool resized = false;
+  bool pasted = false;  // the keys are a paste's, to go in at the calendar's pace
 
   std::span<const TerminalKey> typed() const { return {keys.data(), count}; }
   void add(TerminalKey key) {
@@ -51,4 +55,5 @@ class TerminalKeyTranslator {
 
  private:
   bool escapePending_ = false;  // an Escape that may begin Alt+key
+  PastedTextKeys pastedKeys_;
 };

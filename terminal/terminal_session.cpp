@@ -37,9 +37,31 @@ void useUtf8() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// A terminal capability's string without the padding delays ($<5>) that
-// terminfo writes into some: what a terminal of today is sent for it.
-std::string capability(const char* name) {
+// What gives the terminal back should a stop's grace end the process
+// (posix/stop_grace.h), as restoreTerminal() does: the shell's line modes,
+// and the bytes that end the program's attributes, show the cursor, leave
+// keypad mode, bracketed paste and the alternate screen. CAN first ends an
+// escape sequence that the program may have been cut off in the middle of.
+void keepRestoreForStopGrace(const termios& shellModes) {
+  std::string bytes = "\x18";
+  for (const char* name : {"sgr0", "cnorm", "rmkx"}) bytes += terminalCapability(name);
+  if (bracketedPaste()) bytes += terminalCapability("BD");
+  bytes += terminalCapability("rmcup");
+  keepTerminalRestore(STDOUT_FILENO, bytes, shellModes);
+}
+
+// Bytes for the terminal that the program opened (none else: curses may
+// drive another screen), apart from curses' drawing, which knows nothing of
+// them.
+void sendToTerminal(const std::string& bytes) {
+  if (terminal == nullptr) return;
+  std::fputs(bytes.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::string terminalCapability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   std::string bytes;
@@ -56,18 +78,12 @@ std::string capability(const char* name) {
   return bytes;
 }
 
-// What gives the terminal back should a stop's grace end the process
-// (posix/stop_grace.h), as restoreTerminal() does: the shell's line modes,
-// and the bytes that end the program's attributes, show the cursor, leave
-// keypad mode and the alternate screen. CAN first ends an escape sequence
-// that the program may have been cut off in the middle of.
-void keepRestoreForStopGrace(const termios& shellModes) {
-  std::string bytes = "\x18";
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) bytes += capability(name);
-  keepTerminalRestore(STDOUT_FILENO, bytes, shellModes);
+bool bracketedPaste() {
+  for (const char* name : {"BE", "BD", "PS", "PE"}) {
+    if (terminalCapability(name).empty()) return false;
+  }
+  return true;
 }
-
-}  // namespace
 
 bool openTerminal() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -102,6 +118,7 @@ void setTerminalModes() {
   // Raw: Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q come as keys, not as signals or
   // flow control; Ctrl+C is then the program's own stop request.
   raw();
+  setTerminalHeld(true);
   noecho();
   nonl();                // Enter comes as 13, as the calendar takes it
   keypad(stdscr, TRUE);  // the terminal's keys send the sequences its description names
@@ -109,11 +126,15 @@ void setTerminalModes() {
   typeahead(-1);           // drawing is never cut short by keys waiting: they are read apart from curses
   leaveok(stdscr, FALSE);  // the terminal's cursor stands where the calendar's does
   curs_set(0);
+  if (bracketedPaste()) sendToTerminal(terminalCapability("BE"));
 }
 
 void restoreTerminal() {
   if (terminal == nullptr || isendwin()) return;
-  // The shell's screen, the cursor, the keypad and the modes of the line.
+  // Bracketed paste off; the shell's screen, the cursor, the keypad and the
+  // modes of the line.
+  if (bracketedPaste()) sendToTerminal(terminalCapability("BD"));
   endwin();
   std::fflush(stdout);
+  setTerminalHeld(false);
 }

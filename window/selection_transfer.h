@@ -13,6 +13,14 @@
 // appended as they come, so the memory held is the text's own size (and the
 // string's growth), and a text of any size arrives.
 //
+// The text is asked for as UTF8_STRING. An owner that refuses it (an older
+// program that knows only the older encodings) is asked for its TARGETS,
+// and then for the first of COMPOUND_TEXT, STRING and TEXT that it lists;
+// for STRING, which every owner of text offers, when it does not answer
+// TARGETS. Whatever was asked for, the text is read in the encoding that the
+// property's type names (an owner may answer UTF8_STRING with STRING), and
+// handed on as UTF-8 (screen/selection_text.h).
+//
 // An owner may stop answering at any point: a frozen program, one that lost
 // track of the request, one that went away in the middle. The reading is
 // given up after GiveUpMilliseconds without a word from the owner. An owner
@@ -26,29 +34,43 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "screen/selection_text.h"
 
 constexpr std::uint64_t GiveUpMilliseconds = 3000;
+
+// What the reader asks the owner for, in the order above.
+enum class SelectionTarget { Utf8String, Targets, CompoundText, String, Text };
 
 // A value of the requestor's property as read (and deleted) from it.
 struct PropertyValue {
   enum class Kind {
     Text,         // bytes of the text (the whole of it, or the next piece)
     Incremental,  // the text comes in pieces
+    Targets,      // the list of what the owner offers
     Unusable,     // not text: another type or a format other than 8 bits
   };
   Kind kind = Kind::Unusable;
   std::string_view bytes;
+  SelectionEncoding encoding = SelectionEncoding::Utf8;  // of Text, by the property's type
+  std::vector<SelectionTarget> targets;                  // of Targets: those of them that the reader knows
 };
 
 class SelectionTransfer {
  public:
   enum class State { AwaitingAnswer, Receiving, Done, Failed };
 
-  // The request went out at `now`.
+  // The transfer begins at `now`; its first request is due.
   explicit SelectionTransfer(std::uint64_t now) : deadline_(now + GiveUpMilliseconds) {}
 
-  // The owner's answer: the value of the property it filled, or nothing when
-  // it refused. Only the first answer counts.
+  // The target of a request due to go out, once; then nothing until the
+  // owner's answer makes another one due.
+  std::optional<SelectionTarget> takeRequest() { return std::exchange(due_, std::nullopt); }
+
+  // The owner's answer to the request out: the value of the property it
+  // filled, or nothing when it refused. Only the first answer counts.
   void answered(const std::optional<PropertyValue>& value, std::uint64_t now);
   // A new value of the property while Receiving: the next piece, and an
   // empty one ends the text. A value at any other time is none of the
@@ -61,13 +83,19 @@ class SelectionTransfer {
   bool finished() const { return state_ == State::Done || state_ == State::Failed; }
   // When the owner's silence ends the transfer, while it is not finished.
   std::uint64_t deadline() const { return deadline_; }
-  // The whole text, once Done; leaves the transfer without it.
+  // The whole text as UTF-8, once Done; leaves the transfer without it.
   std::string takeText();
 
  private:
+  void refused(std::uint64_t now);
+  void ask(SelectionTarget target, std::uint64_t now);
   void append(std::string_view bytes);
 
   State state_ = State::AwaitingAnswer;
   std::uint64_t deadline_;
+  SelectionTarget asked_ = SelectionTarget::Utf8String;
+  std::optional<SelectionTarget> due_ = SelectionTarget::Utf8String;
+  SelectionEncoding encoding_ = SelectionEncoding::Utf8;
+  bool encodingKnown_ = false;  // from the first piece of the text
   std::string text_;
 };

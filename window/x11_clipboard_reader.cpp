@@ -33,19 +33,25 @@ bool X11ClipboardReader::connect() {
   if (display == nullptr) return false;
   char clipboard[] = "CLIPBOARD";
   char utf8[] = "UTF8_STRING";
+  char compoundText[] = "COMPOUND_TEXT";
+  char text[] = "TEXT";
+  char targets[] = "TARGETS";
   char incremental[] = "INCR";
   char property[] = "PERPETUAL_CALENDAR_PASTE";
-  char* names[] = {clipboard, utf8, incremental, property};
-  Atom atoms[4] = {};
-  if (XInternAtoms(display, names, 4, False, atoms) == 0) {
+  char* names[] = {clipboard, utf8, compoundText, text, targets, incremental, property};
+  Atom atoms[7] = {};
+  if (XInternAtoms(display, names, 7, False, atoms) == 0) {
     XCloseDisplay(display);
     return false;
   }
   display_ = display;
   clipboard_ = atoms[0];
   utf8_ = atoms[1];
-  incremental_ = atoms[2];
-  property_ = atoms[3];
+  compoundText_ = atoms[2];
+  text_ = atoms[3];
+  targets_ = atoms[4];
+  incremental_ = atoms[5];
+  property_ = atoms[6];
   return true;
 }
 
@@ -58,9 +64,33 @@ void X11ClipboardReader::request(std::uint64_t now) {
   attributes.event_mask = PropertyChangeMask;
   requestor_ = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, InputOnly, nullptr, CWEventMask,
                              &attributes);
-  XConvertSelection(display, clipboard_, utf8_, property_, requestor_, CurrentTime);
-  XFlush(display);
   transfer_.emplace(now);
+  sendRequest();
+}
+
+// The request that the transfer has made due, if any.
+void X11ClipboardReader::sendRequest() {
+  const std::optional<SelectionTarget> target = transfer_->takeRequest();
+  if (!target) return;
+  auto* display = static_cast<Display*>(display_);
+  XConvertSelection(display, clipboard_, atomOf(*target), property_, requestor_, CurrentTime);
+  XFlush(display);
+}
+
+unsigned long X11ClipboardReader::atomOf(SelectionTarget target) const {
+  switch (target) {
+    case SelectionTarget::Utf8String:
+      return utf8_;
+    case SelectionTarget::Targets:
+      return targets_;
+    case SelectionTarget::CompoundText:
+      return compoundText_;
+    case SelectionTarget::String:
+      return XA_STRING;
+    case SelectionTarget::Text:
+      return text_;
+  }
+  return utf8_;
 }
 
 int X11ClipboardReader::descriptor() const {
@@ -79,6 +109,7 @@ bool X11ClipboardReader::serve(std::uint64_t now, std::string& text) {
     XEvent event;
     XNextEvent(display, &event);
     take(&event, now);
+    if (!transfer_->finished()) sendRequest();
   }
   transfer_->passTime(now);
   if (!transfer_->finished()) return false;
@@ -119,9 +150,23 @@ void X11ClipboardReader::readProperty(bool answer, std::uint64_t now) {
   PropertyValue value;
   if (status == Success && type == incremental_) {
     value.kind = PropertyValue::Kind::Incremental;
+  } else if (status == Success && format == 32 && (type == XA_ATOM || type == targets_)) {
+    // Xlib hands 32-bit items over as longs.
+    value.kind = PropertyValue::Kind::Targets;
+    const auto* atoms = reinterpret_cast<const long*>(data.get());
+    for (unsigned long i = 0; i < items; ++i) {
+      const auto atom = static_cast<Atom>(atoms[i]);
+      if (atom == compoundText_) value.targets.push_back(SelectionTarget::CompoundText);
+      if (atom == XA_STRING) value.targets.push_back(SelectionTarget::String);
+      if (atom == text_) value.targets.push_back(SelectionTarget::Text);
+    }
   } else if (status == Success && format == 8 && after == 0) {
+    // The type names the encoding, whatever was asked for; any other type
+    // of 8 bits is taken as UTF-8, as it was asked for.
     value.kind = PropertyValue::Kind::Text;
     value.bytes = std::string_view(reinterpret_cast<const char*>(data.get()), items);
+    if (type == XA_STRING) value.encoding = SelectionEncoding::Latin1;
+    if (type == compoundText_) value.encoding = SelectionEncoding::CompoundText;
   } else if (status == Success && type == None && !answer) {
     return;
   }

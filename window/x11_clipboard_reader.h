@@ -10,8 +10,10 @@
 // event loop on the windows' connection) reaches it like any owner's. The
 // event loop polls the descriptor of this connection beside its others
 // while a request is out, and calls serve() each turn: nothing here blocks
-// on the owner, only the X server's own round trips remain. The clipboard
-// is only read, never taken over, whatever the owner does.
+// on the owner, only the X server's own round trips remain. The requests
+// that one paste takes (UTF8_STRING, and with an older owner TARGETS and an
+// older type of text) go out one after the other on the same hidden window.
+// The clipboard is only read, never taken over, whatever the owner does.
 
 #include <cstdint>
 #include <optional>
@@ -43,14 +45,19 @@ class X11ClipboardReader {
 
  private:
   bool connect();
+  void sendRequest();
+  unsigned long atomOf(SelectionTarget target) const;
   void take(const void* event, std::uint64_t now);
   void readProperty(bool answer, std::uint64_t now);
   void endRequest();
 
-  void* programDisplay_;           // the program's Display
-  void* display_ = nullptr;        // the reader's own connection, once opened
-  unsigned long clipboard_ = 0;    // atoms: the selection,
-  unsigned long utf8_ = 0;         // the text's type,
+  void* programDisplay_;            // the program's Display
+  void* display_ = nullptr;         // the reader's own connection, once opened
+  unsigned long clipboard_ = 0;     // atoms: the selection,
+  unsigned long utf8_ = 0;          // the text's types,
+  unsigned long compoundText_ = 0;
+  unsigned long text_ = 0;
+  unsigned long targets_ = 0;      // the list of what the owner offers,
   unsigned long incremental_ = 0;  // the mark of a text in pieces,
   unsigned long property_ = 0;     // and the property the owner fills
   unsigned long requestor_ = 0;    // the hidden window of the request out

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/todays_date.h"
@@ -271,18 +272,50 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"--x\x1b]0;title\x07"}, "unknown option '--x\\x1b]0;title\\x07'"},
       {{"\x1b[2J"}, "'\\x1b[2J' is not a year"},
       {{"--a\\b"}, "unknown option '--a\\\\b'"},
-      {{"--\xc2\x9b" "31m"}, "unknown option '--\\xc2\\x9b31m'"},
+      {{"--\xc2\x9b"
+        "31m"},
+       "unknown option '--\\xc2\\x9b31m'"},
       {{"--\xff\x7f"}, "unknown option '--\\xff\\x7f'"},
       {{"--\xc0\xaf"}, "unknown option '--\\xc0\\xaf'"},
       {{"--\xe2\x82"}, "unknown option '--\\xe2\\x82'"},
       {{"--\xed\xa0\x80"}, "unknown option '--\\xed\\xa0\\x80'"},
-      {{"--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85"}, "unknown option '--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85'"},
+      {{"--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85"},
+       "unknown option '--\xc3\xa9t\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\x85'"},
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.arguments);
     SCOPED_TRACE(joined(c.arguments));
     EXPECT_EQ(line.error, c.error + std::string(Hint));
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
+  }
+}
+
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+// However long an argument, its error stays one readable line: its first 64
+// bytes, cut between two characters or escapes, and its whole length.
+TEST(CommandLine, ALongArgumentIsCutInItsErrorWithItsLength) {
+  struct Case {
+    std::string argument;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"--" + repeated("a", 99999), "'--" + repeated("a", 62) + "'... (100001 bytes)"},
+      // 33 bytes, then an é of two bytes after the other: the 16th ends at byte 65.
+      {"--" + repeated("a", 31) + repeated("\xc3\xa9", 40),
+       "'--" + repeated("a", 31) + repeated("\xc3\xa9", 16) + "'... (113 bytes)"},
+      // An escaped byte counts as the one byte it stands for.
+      {"--" + repeated("a", 61) + "\x1b\x1b", "'--" + repeated("a", 61) + "\\x1b'... (65 bytes)"},
+      // 64 bytes are shown whole, without an ellipsis.
+      {"--" + repeated("a", 62), "'--" + repeated("a", 62) + "'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument.size());
+    EXPECT_EQ(parse({c.argument.c_str()}).error, "unknown option " + c.quoted + std::string(Hint));
   }
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -74,6 +75,24 @@ sigset_t windowChanges() {
     for (;;) [[maybe_unused]] const ssize_t got = read(never[0], &byte, 1);
   }
   for (;;) pause();
+}
+
+// Fills the terminal until it takes no more, through a description of its
+// own (the registered one stays blocking). The kernel moves what was written
+// on to the reading side's buffer a little later, which makes room again:
+// the terminal is full once it has taken nothing for a while.
+void fillForGood(int terminal) {
+  const int full = open(ttyname(terminal), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  const std::string block(4096, 'f');
+  for (int refusals = 0; refusals < 5;) {
+    if (write(full, block.data(), block.size()) > 0) {
+      refusals = 0;
+    } else {
+      ++refusals;
+      usleep(10'000);
+    }
+  }
+  close(full);
 }
 
 TEST(StopSignals, AStopWakesTheDescriptorAndIsTakenBeforeOtherSignals) {
@@ -137,32 +156,44 @@ TEST(StopGrace, EndsAStuckProcessWithStatus0AndGivesTheTerminalBack) {
 }
 
 // A terminal that reads nothing (its program frozen) cannot hold the end
-// back: the restore is written without waiting.
-TEST(StopGrace, AFullTerminalDoesNotHoldTheEndBack) {
+// back, nor lose the restore: once the restore's wait has run out, the
+// output it has not read is thrown away and the restore written in its
+// place, to be read whenever the terminal reads again.
+TEST(StopGrace, AFullTerminalDoesNotHoldTheEndBackNorLoseTheRestore) {
   int master = -1, terminal = -1;
   ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
   termios modes{};
   ASSERT_EQ(tcgetattr(terminal, &modes), 0);
   cfmakeraw(&modes);
   ASSERT_EQ(tcsetattr(terminal, TCSANOW, &modes), 0);
+  const std::string restore = "\x18\x1b[0m\x1b[?25h\x1b[?2004l\x1b[?1049l" + std::string(512, 'x');
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = startChild([&] {
     if (openStopSignalFd(windowChanges()) < 0) return 1;
-    keepTerminalRestore(terminal, std::string(512, 'x'), modes);
-    // Fills the terminal until it takes no more, through a description of
-    // its own: the registered one stays blocking.
-    const int full = open(ttyname(terminal), O_WRONLY | O_NOCTTY | O_NONBLOCK);
-    const std::string block(4096, 'f');
-    while (write(full, block.data(), block.size()) > 0) {
-    }
+    keepTerminalRestore(terminal, restore, modes);
+    fillForGood(terminal);
     [[maybe_unused]] const ssize_t told = write(ready[1], "r", 1);
     stuckForGood();
   });
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const auto sent = steady_clock::now();
   kill(child, SIGTERM);
-  EXPECT_EQ(exitStatusWithin(child, milliseconds(1000)), 0);
+  EXPECT_EQ(exitStatusWithin(child, milliseconds(2000)), 0);
+  std::printf("the end with a full terminal took %.1f ms\n",
+              std::chrono::duration<double, std::milli>(steady_clock::now() - sent).count());
+
+  // The terminal reads again: the restore comes last, whole.
+  std::string output;
+  char piece[4096];
+  for (pollfd readable{master, POLLIN, 0}; poll(&readable, 1, 100) == 1;) {
+    const ssize_t got = read(master, piece, sizeof piece);
+    if (got <= 0) break;
+    output.append(piece, static_cast<std::size_t>(got));
+  }
+  ASSERT_GE(output.size(), restore.size());
+  EXPECT_EQ(output.substr(output.size() - restore.size()), restore);
   for (const int fd : {master, terminal, ready[0], ready[1]}) close(fd);
 }
 

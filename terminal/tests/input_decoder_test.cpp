@@ -6,19 +6,36 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 TerminalRead key(int code) { return {true, code}; }
 TerminalRead character(int value) { return {false, value}; }
+TerminalRead pasted(int value) { return {false, value, true}; }
+const TerminalRead PasteBegins{true, PasteBeginsCode};
+const TerminalRead PasteEnds{true, PasteEndsCode};
 
 std::string describe(const std::vector<TerminalRead>& reads) {
   std::string text;
   for (const TerminalRead& read : reads)
-    text += (read.isKeyCode ? "key " : "char ") + std::to_string(read.value) + "; ";
+    text += (read.isKeyCode ? "key " : read.pasted ? "pasted " : "char ") + std::to_string(read.value) + "; ";
   return text;
+}
+
+std::vector<TerminalRead> pastedText(std::string_view ascii) {
+  std::vector<TerminalRead> reads;
+  for (const char c : ascii) reads.push_back(pasted(c));
+  return reads;
+}
+
+std::vector<TerminalRead> joined(std::initializer_list<std::vector<TerminalRead>> parts) {
+  std::vector<TerminalRead> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 TEST(TerminalInputDecoder, SettlesHeldBytesAsKeysOrCharacters) {
@@ -55,6 +72,58 @@ TEST(TerminalInputDecoder, SettlesHeldBytesAsKeysOrCharacters) {
     EXPECT_FALSE(decoder.holding()) << c.name;
     EXPECT_EQ(describe(reads), describe(c.reads)) << c.name;
   }
+}
+
+// Between the marks every byte is text: escape sequences, Ctrl+C, a mark's
+// beginning. However the bytes are cut into reads, the same comes of them.
+TEST(TerminalInputDecoder, ReadsABracketedPasteAsTextUntilItsEndMark) {
+  const std::vector<KeySequence> sequences = {
+      {"\x1b[A", 1}, {"\x1b[200~", PasteBeginsCode}, {"\x1b[201~", PasteEndsCode}, {"\x03", 7}};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<TerminalRead> reads;
+  };
+  const Case cases[] = {
+      {"text, then a key",
+       "x\x1b[200~ab\x1b[201~\x1b[A",
+       {character('x'), PasteBegins, pasted('a'), pasted('b'), PasteEnds, key(1)}},
+      {"keys' sequences and control characters in a paste are text", "\x1b[200~\x1b[A\x03\r\x1b[201~",
+       joined({{PasteBegins}, pastedText("\x1b[A\x03\r"), {PasteEnds}})},
+      {"the end mark's beginning, twice, is text", "\x1b[200~\x1b[20\x1b[201\x1b[201~",
+       joined({{PasteBegins}, pastedText("\x1b[20\x1b[201"), {PasteEnds}})},
+      {"UTF-8 in a paste; a character cut short by the end mark",
+       "\x1b[200~\xc3\xa9\xe2\x99\x1b[201~",
+       {PasteBegins, pasted(0xE9), PasteEnds}},
+      {"overlong forms in a paste are no characters",
+       "\x1b[200~\xc0\xaf\xe0\x80\xaf\x1b[201~",
+       {PasteBegins, PasteEnds}},
+      {"a paste that never ends: a lone end-mark beginning is text once released", "\x1b[200~a\x1b[20",
+       joined({{PasteBegins}, pastedText("a\x1b[20")})},
+      {"an end mark outside a paste is no key", "\x1b[201~a", {PasteEnds, character('a')}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+      TerminalInputDecoder decoder(sequences);
+      std::vector<TerminalRead> reads;
+      decoder.decode(std::string_view(c.bytes).substr(0, cut), reads);
+      decoder.decode(std::string_view(c.bytes).substr(cut), reads);
+      decoder.release(reads);
+      EXPECT_FALSE(decoder.holding()) << c.name;
+      EXPECT_EQ(describe(reads), describe(c.reads)) << c.name << ", cut at " << cut;
+    }
+  }
+}
+
+// Without an end mark a paste could never end: the begin mark alone is no
+// paste then, and is decoded as any unknown sequence.
+TEST(TerminalInputDecoder, WithoutAnEndMarkThereIsNoPaste) {
+  TerminalInputDecoder decoder({{"\x1b[200~", PasteBeginsCode}});
+  std::vector<TerminalRead> reads;
+  decoder.decode(std::string_view("\x1b[200~a"), reads);
+  decoder.release(reads);
+  EXPECT_EQ(describe(reads), describe({character(27), character('['), character('2'), character('0'), character('0'),
+                                       character('~'), character('a')}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/input_decoder.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -31,6 +33,29 @@ struct Terminal {
   void read(std::string_view characters) {
     for (const char c : characters) console.take(keys.translate(TerminalRead{false, static_cast<unsigned char>(c)}));
     console.take(keys.endOfInput());
+    console.resume();
+  }
+
+  // One read that gave a bracketed paste of these characters, then the
+  // loop's resumes until the paste has gone in or the calendar waits for
+  // something else.
+  void paste(std::string_view characters) {
+    console.take(keys.translate(TerminalRead{true, PasteBeginsCode}));
+    for (const char c : characters) {
+      console.take(keys.translate(TerminalRead{false, static_cast<unsigned char>(c), true}));
+    }
+    console.take(keys.translate(TerminalRead{true, PasteEndsCode}));
+    do console.resume();
+    while (console.pollTimeout() == 0 && !exitStatus);
+  }
+
+  // What `feed` does while the screen cannot be shown, then the screen
+  // shown again and the loop's resume.
+  template <typename Feed>
+  void whileScreenUnseen(Feed feed) {
+    console.holdKeys(true);
+    feed();
+    console.holdKeys(false);
     console.resume();
   }
 
@@ -158,10 +183,7 @@ TEST(TerminalConsole, KeysWaitWhileTheScreenCannotBeShown) {
   // No more wait than the type-ahead buffer holds, the rest dropped as when
   // it is full; a stop is taken at once.
   Terminal held;
-  held.console.holdKeys(true);
-  held.read("1234567890123456789\r");
-  held.console.holdKeys(false);
-  held.console.resume();
+  held.whileScreenUnseen([&] { held.read("1234567890123456789\r"); });
   EXPECT_EQ(held.row(1), "year? 123456789012345");
   held.console.holdKeys(true);
   held.read("\x03");
@@ -190,6 +212,34 @@ TEST(TerminalConsole, APauseIsTheLoopsOnlyTimeoutAndKeysTypedMeanwhileWait) {
   terminal.read("\x07");
   terminal.now += 300ms;
   EXPECT_EQ(console.pollTimeout(), 0);
+}
+
+// A bracketed paste goes in as the window's paste does: longer than the
+// type-ahead buffer and whole, in order, at the calendar's pace; control
+// characters in it are text (Ctrl+C stops nothing), and a key typed while it
+// goes in is dropped as when the buffer is full. Into a screen that cannot
+// be shown nothing is pasted.
+TEST(TerminalConsole, ABracketedPasteGoesInAtTheCalendarsPace) {
+  Terminal terminal;
+  terminal.paste(
+      "2024\r\x03"
+      "11\r\x1b\x7fg\r");
+  EXPECT_FALSE(terminal.exitStatus);
+  EXPECT_EQ(terminal.row(3), "Gregorian/Julian (G/J)? g");
+  EXPECT_EQ(terminal.row(5), "NOVEMBER        2024");
+
+  Terminal typing;
+  typing.console.take(typing.keys.translate(TerminalRead{true, PasteBeginsCode}));
+  for (const char c : std::string_view("12345678901234567890")) {
+    typing.console.take(typing.keys.translate(TerminalRead{false, static_cast<unsigned char>(c), true}));
+  }
+  typing.read("9");
+  typing.paste("");
+  EXPECT_EQ(typing.row(1), "year? 12345678901234567890");
+
+  Terminal unseen;
+  unseen.whileScreenUnseen([&] { unseen.paste("2024\r"); });
+  EXPECT_EQ(unseen.row(1), "year?");
 }
 
 }  // namespace

@@ -26,13 +26,15 @@ TerminalKey extended(ReportKey reportKey = Other) { return {extendedKey(), repor
 
 struct Typed {
   std::vector<TerminalKey> keys;
+  std::vector<TerminalKey> pasted;
   bool stopRequested = false;
   bool resized = false;
   bool suspendRequested = false;
 };
 
 void collect(Typed& typed, const TerminalInput& input) {
-  typed.keys.insert(typed.keys.end(), input.typed().begin(), input.typed().end());
+  std::vector<TerminalKey>& keys = input.pasted ? typed.pasted : typed.keys;
+  keys.insert(keys.end(), input.typed().begin(), input.typed().end());
   typed.stopRequested = typed.stopRequested || input.stopRequested;
   typed.resized = typed.resized || input.resized;
   typed.suspendRequested = typed.suspendRequested || input.suspendRequested;
@@ -262,6 +264,26 @@ TEST_F(TerminalBytes, HeldBytesWaitForTheEscapeDelay) {
   readSlice(typed, at(50));
   releaseHeldIfDue(typed, at(75));
   EXPECT_EQ(typed.keys, (std::vector<TerminalKey>{extended(Left), code(27, Escape)}));
+}
+
+// A bracketed paste as an xterm sends it once asked to: its keys by the
+// rules of any paste; nothing in it acts as a key or a stop, the marks are
+// no keys, and what is typed after it is typed. A line break cut apart by
+// two slices is one Enter.
+TEST_F(TerminalBytes, ABracketedPasteIsText) {
+  send(
+      "x\x1b[200~20\xe2\x99\xaa"
+      "24\r");
+  Typed typed;
+  readSlice(typed);
+  send("\n\x03\x1b[A\x1b\t\x1b[201~z");
+  readSlice(typed);
+  releaseHeldIfDue(typed, Clock::time_point::max());
+  EXPECT_EQ(typed.keys, (std::vector<TerminalKey>{code('x'), code('z')})) << describe(typed.keys);
+  EXPECT_EQ(typed.pasted, (std::vector<TerminalKey>{code('2'), code('0'), code('2'), code('4'), code(13), code('['),
+                                                    code('A'), code(9)}))
+      << describe(typed.pasted);
+  EXPECT_FALSE(typed.stopRequested);
 }
 
 }  // namespace

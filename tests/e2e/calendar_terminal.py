@@ -138,14 +138,16 @@ class CalendarTerminal:
         """Sends these characters as they are."""
         self.tmux("send-keys", "-t", "calendar", "-l", text)
 
-    def paste(self, text):
+    def paste(self, text, bracketed=False):
         """Pastes this text as a terminal does: all of it sent at once, line
-        feeds as carriage returns, nothing around it."""
+        feeds as carriage returns; bracketed, between the marks of a
+        bracketed paste where the program asked for them, else nothing
+        around it."""
         path = os.path.join(self.folder, "paste")
         with open(path, "w") as file:
             file.write(text)
         self.tmux("load-buffer", "-b", "paste", path)
-        self.tmux("paste-buffer", "-b", "paste", "-t", "calendar")
+        self.tmux("paste-buffer", "-b", "paste", "-t", "calendar", *(["-p"] if bracketed else []))
 
     def resize(self, columns, rows):
         self.tmux("resize-window", "-t", "calendar", "-x", str(columns), "-y", str(rows))

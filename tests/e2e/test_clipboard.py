@@ -63,6 +63,10 @@ class ClipboardTest(WindowTest):
             raise AssertionError("the clipboard's owner did not answer")
         return result.stdout.decode() if result.returncode == 0 else None
 
+    def clipboard_owner(self):
+        """The id of the window that owns the clipboard (0x0: none)."""
+        return self.x.tool(X_PROBE, "clipboard-owner").stdout.decode().strip()
+
     def own_clipboard(self, text):
         """Puts this text on the clipboard through an xclip that serves it
         until the test ends; returns that xclip."""
@@ -179,6 +183,52 @@ class Paste(ClipboardTest):
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
+class OlderOwner(ClipboardTest):
+    """Owners that offer no UTF8_STRING: an x_probe that offers only one of
+    the older types, and an xclip whose UTF-8 is malformed."""
+
+    def offer_clipboard(self, type_name, data):
+        owner = subprocess.Popen([X_PROBE, "offer-clipboard", type_name], env=self.x.env, stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE)
+        self.addCleanup(end_process, owner)
+        owner.stdin.write(data)
+        owner.stdin.close()
+        self.assertTrue(owner.stdout.readline().decode().startswith("0x"), "x_probe did not take the clipboard")
+
+    def test_each_older_type_is_pasted_exactly(self):
+        # é and ñ are in code page 437; the Greek alpha of the compound text
+        # is left out, as is the overlong / of the UTF-8.
+        offers = [
+            ("STRING", b"xyz\xe9\xf1"),
+            ("TEXT", b"xyz\xe9\xf1"),
+            ("COMPOUND_TEXT", b"xyz\x1b-F\xe1\x1b-A\xe9\xf1"),
+            ("UTF8_STRING", b"x\xc0\xafyz\xc3\xa9\xc3\xb1"),
+        ]
+        for type_name, data in offers:
+            with self.subTest(type_name):
+                program = self.start()
+                program.keys(*answer("2024"), *answer("11"))
+                program.wait_for_screen(questions("2024", "11", ""), cursor=(3, 25))
+                if type_name == "UTF8_STRING":
+                    before = self.clipboard_owner()
+                    owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], env=self.x.env,
+                                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL)
+                    self.addCleanup(end_process, owner)
+                    owner.stdin.write(data)
+                    owner.stdin.close()
+                    deadline = time.monotonic() + WAIT_SECONDS
+                    while self.clipboard_owner() == before:
+                        self.assertLess(time.monotonic(), deadline, "xclip never took the clipboard")
+                        time.sleep(POLL_SECONDS)
+                else:
+                    self.offer_clipboard(type_name, data)
+                program.keys("shift+Insert")
+                program.wait_for_screen(questions("2024", "11", "xyz\u00e9\u00f1"), cursor=(3, 30))
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class SilentOwner(ClipboardTest):
     """A clipboard owner of the test's own that takes the CLIPBOARD and then
     never answers anybody."""
@@ -190,9 +240,6 @@ class SilentOwner(ClipboardTest):
         window = holder.stdout.readline().decode().strip()
         self.assertTrue(window.startswith("0x"), "x_probe did not take the clipboard")
         return window
-
-    def clipboard_owner(self):
-        return self.x.tool(X_PROBE, "clipboard-owner").stdout.decode().strip()
 
     def test_a_paste_is_given_up_without_a_busy_wait_and_leaves_the_clipboard_to_its_owner(self):
         program = self.start()

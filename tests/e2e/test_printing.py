@@ -363,6 +363,41 @@ class FrontEndsProgram(unittest.TestCase):
         self.assertEqual(subprocess.run([alone, "11", "2024"], capture_output=True).stdout.decode().splitlines(),
                          printed_month(2024, 11))
 
+    def test_a_front_ends_program_that_cannot_run_is_named_with_the_reason(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        alone = shutil.copy(shutil.which(PROGRAM), folder)
+        front_end = os.path.join(folder, "libexec", "perpetual-calendar", "terminal")
+        os.makedirs(os.path.dirname(front_end))
+        with open(front_end, "w") as file:
+            file.write("#!/bin/sh\n")
+        os.chmod(front_end, 0o644)
+        result = subprocess.run([alone, "--terminal"], env=environment(), stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=WAIT_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), f"perpetual-calendar: cannot start the terminal program "
+                                                 f"{front_end}: Permission denied\n")
+
+    def test_without_proc_the_message_names_an_absolute_path(self):
+        # A mount namespace of the test's own, with an empty /proc: started
+        # by a relative path, the program still finds its own directory.
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        shutil.copy(shutil.which(PROGRAM), folder)
+        script = 'mount -t tmpfs none /proc || exit 77; exec ./perpetual-calendar --terminal'
+        try:
+            result = subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c", script], cwd=folder,
+                                    env=environment(), stdin=subprocess.DEVNULL, capture_output=True,
+                                    timeout=WAIT_SECONDS)
+        except FileNotFoundError:
+            self.skipTest("no unshare")
+        if result.returncode == 77 or b"unshare:" in result.stderr:
+            self.skipTest("no mount namespace of the test's own: " + result.stderr.decode())
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), f"perpetual-calendar: cannot start the terminal program "
+                                                 f"{os.path.realpath(folder)}/../libexec/perpetual-calendar/"
+                                                 f"terminal: No such file or directory\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,7 @@ the pane is read back whole, with the cursor and the alternate screen.
 
 import os
 import pty
+import signal
 import subprocess
 import time
 import unittest
@@ -21,10 +22,10 @@ from expected_screens import (CLOSING_PROMPT, HEADER, NAVIGATION_QUESTION, REPOR
 NAVIGATION_CURSOR = (14, len(NAVIGATION_QUESTION) + 1)
 
 
-def wait_until(condition):
-    """True once the condition holds, False when it never did within the
-    tests' bound on waiting."""
-    deadline = time.monotonic() + WAIT_SECONDS
+def wait_until(condition, seconds=WAIT_SECONDS):
+    """True once the condition holds, False when it never did within
+    `seconds` (by default the tests' bound on waiting)."""
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if condition():
             return True
@@ -34,6 +35,40 @@ def wait_until(condition):
 
 def shows_the_stopped_job(pane):
     return not pane.alternate and any("Stopped" in row for row in pane.text())
+
+
+# How long a job stopped or in the background may take to end after the
+# signal and SIGCONT, by the test's clock: generous for a loaded machine; the
+# program's own share is a few milliseconds.
+STOPPED_JOB_END_SECONDS = 2.0
+
+
+def program_of(terminal):
+    """The process id of the program that the pane's shell started."""
+    children = subprocess.run(["pgrep", "-P", str(terminal.pid)], capture_output=True, text=True,
+                              timeout=WAIT_SECONDS).stdout.split()
+    assert len(children) == 1, children
+    return int(children[0])
+
+
+def process_state(pid):
+    """The state letter of this process (R, S, T, Z, ...), None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def seconds_until_gone(pid, bound):
+    """How long from now this process takes to end (a zombie, or reaped),
+    looking every millisecond; None when it is still there after `bound`."""
+    start = time.monotonic()
+    while time.monotonic() - start < bound:
+        if process_state(pid) in (None, "Z"):
+            return time.monotonic() - start
+        time.sleep(0.001)
+    return None
 
 
 def answer(text):
@@ -172,10 +207,7 @@ class TerminalStops(TerminalTest):
 
     def test_a_stop_from_job_control_gives_the_shell_back_and_fg_the_screen(self):
         def send_sigtstp(terminal):
-            program = subprocess.run(["pgrep", "-P", str(terminal.pid)], capture_output=True, text=True,
-                                     timeout=WAIT_SECONDS).stdout.split()
-            self.assertEqual(len(program), 1, program)
-            subprocess.run(["kill", "-TSTP", program[0]], check=True, timeout=WAIT_SECONDS)
+            os.kill(program_of(terminal), signal.SIGTSTP)
 
         self.suspend_and_continue(send_sigtstp)
 
@@ -204,6 +236,47 @@ class TerminalStops(TerminalTest):
         terminal.wait_for_screen(first_month(2024, 1), cursor=NAVIGATION_CURSOR)
         terminal.keys("C-c")
         self.assertTrue(wait_until(lambda: not terminal.capture().alternate), terminal.capture().shown())
+
+    def test_a_stop_while_the_job_is_stopped_or_in_the_background_ends_it_with_status_0(self):
+        # As the shell's kill does to a job that is stopped: the signal, then
+        # SIGCONT. The process is then in the background of its terminal.
+        ways = [("TERM", False), ("INT", False), ("HUP", False), ("TERM", True)]
+        for name, bg in ways:
+            with self.subTest(signal=name, bg=bg):
+                terminal = self.start(shell=True)
+                terminal.wait_for_pane(["$"], cursor=(1, 3), alternate=False)
+                terminal.type_text('"$CALENDAR" --terminal')
+                terminal.keys("Enter")
+                terminal.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+                program = program_of(terminal)
+                terminal.keys("C-z")
+                self.assertTrue(wait_until(lambda: shows_the_stopped_job(terminal.capture())),
+                                terminal.capture().shown())
+                if bg:
+                    # Continued in the background, it stops again as soon as
+                    # it takes the terminal over, as any full-screen program.
+                    terminal.type_text("bg")
+                    terminal.keys("Enter")
+                    time.sleep(0.5)
+                    self.assertTrue(wait_until(lambda: process_state(program) == "T"))
+                os.killpg(program, getattr(signal, "SIG" + name))
+                os.killpg(program, signal.SIGCONT)
+                elapsed = seconds_until_gone(program, STOPPED_JOB_END_SECONDS)
+                if elapsed is None:
+                    state = process_state(program)
+                    os.kill(program, signal.SIGKILL)
+                    self.fail(f"the job was still there ({state}) {STOPPED_JOB_END_SECONDS} s after SIGCONT")
+                print(f"\nSIG{name} to the {'background' if bg else 'stopped'} job: ended {elapsed * 1000:.1f} ms "
+                      "after SIGCONT")
+                # The shell's word on the job: Done, which it says for exit
+                # status 0 alone; and its own screen.
+                terminal.keys("Enter")
+                self.assertTrue(wait_until(lambda: any("Done" in row for row in terminal.capture().text())),
+                                terminal.capture().shown())
+                pane = terminal.capture()
+                done = next(row for row in pane.text() if "Done" in row)
+                self.assertNotIn("Done(", done)
+                self.assertFalse(pane.alternate)
 
     def test_signals_end_the_run_with_status_0(self):
         for name in ("TERM", "HUP", "INT"):
@@ -255,6 +328,19 @@ class TerminalPaste(TerminalTest):
         # ♪ and ◘ are the glyphs of Enter and Backspace: text, no keys.
         terminal.paste("20♪24◘\n11\ng\n")
         terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+
+    def test_a_bracketed_paste_is_text_that_acts_as_no_key(self):
+        # Ctrl+C and Escape pasted are text, and type nothing; the glyphs of
+        # Enter and Backspace likewise.
+        terminal = self.start()
+        terminal.paste("20\x03♪24◘\x1b\n11\ng\n", bracketed=True)
+        terminal.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR)
+        terminal.keys(*answer("N"))
+        transcript = first_month(2024, 11, "N") + gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
+        terminal.wait_for_screen(print_area(transcript), cursor=(24, len(NAVIGATION_QUESTION) + 1))
         terminal.keys("C-c")
         self.assertEndsWithStatus0(terminal)
 

@@ -21,6 +21,13 @@
 //       takes the CLIPBOARD selection with a window of its own, prints that
 //       window's id and then never reads another event: an owner that does
 //       not answer, until it is killed.
+//   x_probe offer-clipboard TYPE
+//       takes the CLIPBOARD selection as an older program does that offers
+//       its text (read from standard input) only as TYPE (STRING, TEXT or
+//       COMPOUND_TEXT): TARGETS lists TARGETS and TYPE, a request for TYPE
+//       gets the text (as STRING for TEXT), every other one is refused.
+//       Prints its window's id once it owns the selection, and serves until
+//       it is ended.
 //   x_probe clipboard-owner
 //       prints the id of the window that owns the CLIPBOARD (0x0: none).
 //   x_probe focus-pointer-root
@@ -36,6 +43,7 @@
 //
 // Exits 2 when the display or the window cannot be reached.
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <unistd.h>
@@ -44,6 +52,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,7 +124,8 @@ int pressKeys(Display* display, int count, char** names) {
   }
   for (const std::vector<KeyCode>& codes : combinations) {
     for (const KeyCode code : codes) XTestFakeKeyEvent(display, code, True, CurrentTime);
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display, *code, False, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+      XTestFakeKeyEvent(display, *code, False, CurrentTime);
   }
   XSync(display, False);
   return 0;
@@ -129,6 +139,45 @@ int holdClipboard(Display* display) {
   std::printf("0x%lx\n", window);
   std::fflush(stdout);
   for (;;) pause();
+}
+
+[[noreturn]] void offerClipboard(Display* display, const char* typeName) {
+  std::string text;
+  for (int c; (c = std::getchar()) != EOF;) text += static_cast<char>(c);
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Atom targets = XInternAtom(display, "TARGETS", False);
+  const Atom type = XInternAtom(display, typeName, False);
+  const Atom answerType = type == XInternAtom(display, "TEXT", False) ? XA_STRING : type;
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display, clipboard, window, CurrentTime);
+  if (XGetSelectionOwner(display, clipboard) != window) std::exit(2);
+  std::printf("0x%lx\n", window);
+  std::fflush(stdout);
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != SelectionRequest) continue;
+    const XSelectionRequestEvent& request = event.xselectionrequest;
+    XEvent answer{};
+    answer.xselection.type = SelectionNotify;
+    answer.xselection.requestor = request.requestor;
+    answer.xselection.selection = request.selection;
+    answer.xselection.target = request.target;
+    answer.xselection.time = request.time;
+    answer.xselection.property = request.property;
+    if (request.target == targets) {
+      const Atom offered[] = {targets, type};
+      XChangeProperty(display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(offered), 2);
+    } else if (request.target == type) {
+      XChangeProperty(display, request.requestor, request.property, answerType, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    } else {
+      answer.xselection.property = None;
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, &answer);
+    XFlush(display);
+  }
 }
 
 int printClipboardOwner(Display* display) {
@@ -183,17 +232,16 @@ int reportError(Display*, XErrorEvent* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool argumentFree = argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 ||
-                                          std::strcmp(argv[1], "clipboard-owner") == 0 ||
-                                          std::strcmp(argv[1], "focus-pointer-root") == 0 ||
-                                          std::strcmp(argv[1], "refuse-moves") == 0);
-  const bool known =
-      argumentFree || (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
-                                     std::strcmp(argv[1], "press-keys") == 0));
+  const bool argumentFree =
+      argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 || std::strcmp(argv[1], "clipboard-owner") == 0 ||
+                    std::strcmp(argv[1], "focus-pointer-root") == 0 || std::strcmp(argv[1], "refuse-moves") == 0);
+  const bool known = argumentFree || (argc == 3 && std::strcmp(argv[1], "offer-clipboard") == 0) ||
+                     (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
+                                    std::strcmp(argv[1], "press-keys") == 0));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
-                 "clipboard-owner | focus-pointer-root | refuse-moves\n");
+                 "offer-clipboard TYPE | clipboard-owner | focus-pointer-root | refuse-moves\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -204,6 +252,7 @@ int main(int argc, char** argv) {
   XSetErrorHandler(reportError);
   int status = 0;
   if (std::strcmp(argv[1], "refuse-moves") == 0) refuseMoves(display);
+  if (std::strcmp(argv[1], "offer-clipboard") == 0) offerClipboard(display, argv[2]);
   if (std::strcmp(argv[1], "map-keys") == 0) {
     status = mapKeys(display, argc - 2, argv + 2);
   } else if (std::strcmp(argv[1], "press-keys") == 0) {

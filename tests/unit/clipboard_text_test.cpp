@@ -85,6 +85,10 @@ TEST(KeysOfClipboardText, TypesEachCharacterAsItsCodeAndLineBreaksAsEnter) {
       // • 7 (bell), → 26, ← 27 (Escape), ○ 9 (Tab), ◙ 10, ☺ 1, ⌂ 127.
       {"glyphs of control codes are skipped, never acting as keys", "20♪24◘•→←○◙☺⌂\n", "2024\r"},
       {"a malformed sequence is skipped", "a\xC3(b", "a(b"},
+      {"overlong forms are no characters",
+       "a\xC0\xAF\xE0\x80\xAF\xC0\x8D"
+       "b",
+       "ab"},
       {"longer than the type-ahead buffer, in order", forty, forty},
       {"nothing", "", ""},
   };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,9 +14,18 @@ namespace {
 using Kind = PropertyValue::Kind;
 using State = SelectionTransfer::State;
 
-PropertyValue text(std::string_view bytes) { return {Kind::Text, bytes}; }
-const PropertyValue incremental{Kind::Incremental, {}};
-const PropertyValue unusable{Kind::Unusable, {}};
+PropertyValue valueOf(Kind kind, std::string_view bytes = {}, SelectionEncoding encoding = SelectionEncoding::Utf8,
+                      std::vector<SelectionTarget> targets = {}) {
+  PropertyValue value;
+  value.kind = kind;
+  value.bytes = bytes;
+  value.encoding = encoding;
+  value.targets = std::move(targets);
+  return value;
+}
+PropertyValue text(std::string_view bytes) { return valueOf(Kind::Text, bytes); }
+const PropertyValue incremental = valueOf(Kind::Incremental);
+const PropertyValue unusable = valueOf(Kind::Unusable);
 
 constexpr std::uint64_t start = 1'000'000;
 
@@ -56,8 +66,14 @@ TEST(SelectionTransfer, EndsWithTheOwnersWholeTextOrNothing) {
   const std::vector<Case> cases = {
       {"a text in one answer", {{Step::Answer, text("2024\n11\n")}}, State::Done, "2024\n11\n"},
       {"an empty text", {{Step::Answer, text("")}}, State::Done, ""},
-      {"a refusal", {{Step::Refusal, {}}}, State::Failed, ""},
-      {"an answer that is not text", {{Step::Answer, unusable}}, State::Failed, ""},
+      {"refusals of UTF8_STRING, TARGETS and STRING",
+       {{Step::Refusal, {}}, {Step::Refusal, {}}, {Step::Refusal, {}}},
+       State::Failed,
+       ""},
+      {"answers that are not text",
+       {{Step::Answer, unusable}, {Step::Answer, unusable}, {Step::Answer, unusable}},
+       State::Failed,
+       ""},
       {"pieces joined in order",
        {{Step::Answer, incremental},
         {Step::NewValue, text("20")},
@@ -86,6 +102,90 @@ TEST(SelectionTransfer, EndsWithTheOwnersWholeTextOrNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SelectionTransfer transfer = run(c.steps);
+    EXPECT_EQ(transfer.state(), c.state);
+    EXPECT_EQ(transfer.takeText(), c.text);
+  }
+}
+
+PropertyValue latin1(std::string_view bytes) { return valueOf(Kind::Text, bytes, SelectionEncoding::Latin1); }
+PropertyValue offered(std::vector<SelectionTarget> targets) {
+  return valueOf(Kind::Targets, {}, SelectionEncoding::Utf8, std::move(targets));
+}
+
+// What the reader asks for, in turn, as an owner refuses or answers, and the
+// text it ends with, as UTF-8 whatever the owner's encoding.
+TEST(SelectionTransfer, AsksAnOlderOwnerForWhatItOffersAndReadsItsEncoding) {
+  using enum SelectionTarget;
+  const std::string eAcute = "\u00E9";
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<SelectionTarget> asked;
+    State state;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"UTF8_STRING", {{Step::Answer, text("x\u00E9")}}, {Utf8String}, State::Done, "x" + eAcute},
+      {"STRING for UTF8_STRING: its type counts",
+       {{Step::Answer, latin1("x\xE9")}},
+       {Utf8String},
+       State::Done,
+       "x" + eAcute},
+      {"STRING, as TARGETS says",
+       {{Step::Refusal, {}}, {Step::Answer, offered({String})}, {Step::Answer, latin1("xyz\xE9\xF1")}},
+       {Utf8String, Targets, String},
+       State::Done,
+       "xyz" + eAcute + "\u00F1"},
+      {"COMPOUND_TEXT before STRING and TEXT",
+       {{Step::Refusal, {}},
+        {Step::Answer, offered({Text, String, CompoundText})},
+        {Step::Answer, valueOf(Kind::Text, "\x1B-F\xE1\x1B-A\xE9", SelectionEncoding::CompoundText)}},
+       {Utf8String, Targets, CompoundText},
+       State::Done,
+       eAcute},
+      {"TEXT, answered as STRING",
+       {{Step::Refusal, {}}, {Step::Answer, offered({Text})}, {Step::Answer, latin1("\xE9")}},
+       {Utf8String, Targets, Text},
+       State::Done,
+       eAcute},
+      {"STRING when TARGETS is refused",
+       {{Step::Refusal, {}}, {Step::Refusal, {}}, {Step::Answer, latin1("\xE9")}},
+       {Utf8String, Targets, String},
+       State::Done,
+       eAcute},
+      {"no text among the TARGETS",
+       {{Step::Refusal, {}}, {Step::Answer, offered({})}},
+       {Utf8String, Targets},
+       State::Failed,
+       ""},
+      {"STRING in pieces: the first piece's type counts",
+       {{Step::Refusal, {}},
+        {Step::Answer, offered({String})},
+        {Step::Answer, incremental},
+        {Step::NewValue, latin1("\xE9")},
+        {Step::NewValue, latin1("\xF1")},
+        {Step::NewValue, latin1("")}},
+       {Utf8String, Targets, String},
+       State::Done,
+       eAcute + "\u00F1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectionTransfer transfer(start);
+    std::vector<SelectionTarget> asked;
+    const auto takeRequest = [&] {
+      if (const std::optional<SelectionTarget> target = transfer.takeRequest()) asked.push_back(*target);
+    };
+    takeRequest();
+    for (const Step& step : c.steps) {
+      if (step.event == Step::NewValue) {
+        transfer.newValue(step.value, start);
+      } else {
+        transfer.answered(step.event == Step::Answer ? std::optional(step.value) : std::nullopt, start);
+      }
+      takeRequest();
+    }
+    EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(transfer.state(), c.state);
     EXPECT_EQ(transfer.takeText(), c.text);
   }
