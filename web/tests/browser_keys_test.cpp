@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,33 @@ TEST(BrowserKeys, ReportBoxKeys) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(translateBrowserKey(c.key, "", c.modifiers).reportKey, c.expected) << c.key;
+  }
+}
+
+TEST(BrowserKeys, CommittedTextTypesWhatItsKeydownsWould) {
+  const struct {
+    std::string_view text;
+    std::vector<std::optional<Key>> typed;
+  } cases[] = {
+      {"2024", {oneCodeKey('2'), oneCodeKey('0'), oneCodeKey('2'), oneCodeKey('4')}},
+      // Line breaks of every kind are Enter, one for a CR LF; a Tab is Tab.
+      {"g\r\n1\r\r\n\t", {oneCodeKey('g'), oneCodeKey(13), oneCodeKey('1'), oneCodeKey(13), oneCodeKey(13),
+                           oneCodeKey(9)}},
+      // A character as its code, one without a code as a key that types nothing.
+      {"\xC3\xA9\xE2\x82\xAC", {oneCodeKey(130), std::nullopt}},
+      // The glyph of a control code types that code, as its keydown does.
+      {"\xE2\x99\xAA", {oneCodeKey(13)}},
+      // Malformed bytes are skipped, and a sequence cut short at the end.
+      {"\xFF" "7\xC3", {oneCodeKey('7')}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::optional<Key>> typed;
+    for (const BrowserKey& key : translateCommittedText(c.text)) {
+      EXPECT_TRUE(key.takenByPage);
+      typed.push_back(key.typed);
+    }
+    EXPECT_EQ(typed, c.typed) << c.text;
   }
 }
 
