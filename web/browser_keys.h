@@ -34,10 +34,10 @@ struct KeyModifiers {
 };
 
 struct BrowserKey {
-  bool takenByPage = false;      // the page handles it; the browser must not
-  std::optional<Key> typed;      // what it types into the type-ahead buffer
+  bool takenByPage = false;                // the page handles it; the browser must not
+  std::optional<Key> typed;                // what it types into the type-ahead buffer
   ReportKey reportKey = ReportKey::Other;  // what it does to a report box
-  bool stopRequested = false;    // Ctrl+Break
+  bool stopRequested = false;              // Ctrl+Break
 };
 
 // `key` and `code` are the KeyboardEvent's names ("a", "Enter", "ArrowUp";
