@@ -58,12 +58,9 @@
     const area = visibleArea();
     const height = Math.max(1, area.height - (ended ? endedLine.offsetHeight : 0));
     const fit = Math.min(area.width / ScreenWidth, height / ScreenHeight);
-    let scale = fit;  // device pixels a font pixel
-    if (fit >= 1) {
-      scale = Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(height * ratio / ScreenHeight));
-    } else {
-      scale = fit * ratio;
-    }
+    const scale = fit >= 1  // device pixels a font pixel
+      ? Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(height * ratio / ScreenHeight))
+      : fit * ratio;
     const shownWidth = Math.max(1, Math.round(ScreenWidth * scale));
     const shownHeight = Math.max(1, Math.round(ScreenHeight * scale));
     canvas.classList.toggle("shrunk", fit < 1);
