@@ -54,13 +54,11 @@ class PagePhone(PageTest):
     def focused(self):
         return self.page.driver.execute_script("return document.activeElement.id || document.activeElement.textContent")
 
-    def test_the_whole_screen_is_in_view_in_portrait_landscape_and_over_a_soft_keyboard(self):
+    def test_the_whole_screen_is_in_view_in_portrait_and_landscape(self):
         # Narrower or lower than 640x400 CSS pixels, the screen is shrunk
         # smoothly to the visible width or height, centred, and the page
         # never grows wider or taller than what can be seen.
-        for (width, height), size in ((PORTRAIT, (390, 244)), (LANDSCAPE, (624, 390)),
-                                      # a soft keyboard over the lower half of a portrait screen
-                                      ((390, 420), (390, 244))):
+        for (width, height), size in ((PORTRAIT, (390, 244)), (LANDSCAPE, (624, 390)), ((390, 300), (390, 244))):
             with self.subTest(viewport=(width, height)):
                 self.emulate(width, height)
                 shown = self.page.wait_until(lambda: self.placed(size), what=f"a {size} screen")
@@ -72,6 +70,25 @@ class PagePhone(PageTest):
                 self.assertAlmostEqual(shown["top"], height - shown["bottom"], delta=1)
                 self.assertLessEqual(shown["pageWidth"], width)
                 self.assertLessEqual(shown["pageHeight"], height)
+
+    def test_the_screen_moves_up_into_what_a_soft_keyboard_leaves_visible(self):
+        # A soft keyboard shortens the visual viewport alone, which headless
+        # Chromium cannot show: the page gets one that the test shortens
+        # itself, scrolled down by 100 pixels as a browser may scroll it.
+        driver = self.page.driver
+        view = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const view = new EventTarget();
+            Object.assign(view, {offsetLeft: 0, offsetTop: 0, width: 390, height: 844, scale: 1});
+            Object.defineProperty(window, 'visualViewport', {value: view, configurable: true});"""})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": view["identifier"]})
+        self.page.load()
+        driver.execute_script("""
+            Object.assign(visualViewport, {offsetTop: 100, height: 380});
+            visualViewport.dispatchEvent(new Event('resize'));""")
+        shown = driver.execute_script(PLACEMENT)
+        self.assertEqual((round(shown["width"]), round(shown["height"])), (390, 244))
+        self.assertAlmostEqual(shown["top"] - 100, 480 - shown["bottom"], delta=1)
 
     def test_a_tap_opens_the_soft_keyboard_whose_text_enter_and_backspace_reach_the_calendar(self):
         driver = self.page.driver
