@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Measures the page in headless Chromium and prints its figures as a table.
 
-    page_probe.py PAGE [--runs 5] [--idle-seconds 10] [--keys 60]
+    page_probe.py PAGE [--runs 5] [--idle-seconds 10] [--keys 60] [--paste 1000000]
 
 - First complete screen: the page and the same page with an empty canvas and
   no scripts (no WebAssembly) are loaded by turns, RUNS times each after one
@@ -20,6 +20,10 @@
   animation frames the page's own script fires (counted by wrappers put in
   place before the page's script runs) and the processor time of the page's
   main thread (Chromium's TaskDuration metric).
+- A paste of PASTE characters at the year question (all refused but the
+  request at its end): the time from the paste event until the month is
+  on the page, and the size of the module's memory then, caught as the
+  page instantiates its WebAssembly.
 """
 
 import argparse
@@ -48,6 +52,21 @@ const requestFrameOfPage = window.requestAnimationFrame;
 window.requestAnimationFrame = function (handler) {
   return requestFrameOfPage.call(window, function (t) { window.pageFrameFirings++; handler(t); });
 };
+"""
+
+CATCH_MEMORY = """
+const InstanceOfPage = WebAssembly.Instance;
+WebAssembly.Instance = function (module, imports) {
+  const instance = new InstanceOfPage(module, imports);
+  window.moduleMemory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory);
+  return instance;
+};
+"""
+
+PASTE = """
+const data = new DataTransfer();
+data.setData('text/plain', 'x'.repeat(arguments[0]) + arguments[1]);
+document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
 """
 
 KEY_IN_ONE_TASK = """
@@ -103,6 +122,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle-seconds", type=float, default=10)
     parser.add_argument("--keys", type=int, default=60)
+    parser.add_argument("--paste", type=int, default=1_000_000)
     args = parser.parse_args()
     page = args.page.resolve()
 
@@ -141,6 +161,20 @@ def main():
         while "Unhandled" not in driver.execute_script("return document.getElementById('screen-text').textContent"):
             time.sleep(0.02)
         report = idle(driver, args.idle_seconds)
+
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_MEMORY})
+        driver.get(page.as_uri())
+        while "year?" not in driver.execute_script("return document.getElementById('screen-text').textContent"):
+            time.sleep(0.02)
+        request = "2024\r\n11\r\ng\r\n"
+        start = time.monotonic()
+        driver.execute_script(PASTE, args.paste - len(request), request)
+        typed = False  # an aborted module never shows the month
+        while not typed and time.monotonic() - start < 300:
+            typed = "NOVEMBER" in driver.execute_script("return document.getElementById('screen-text').textContent")
+            time.sleep(0.01)
+        paste_seconds = time.monotonic() - start
+        memory = driver.execute_script("return window.moduleMemory.buffer.byteLength")
     finally:
         driver.quit()
 
@@ -160,6 +194,9 @@ def main():
         ("timers and frames a second while a report box waits", f"{report[0]:.1f} /s, {report[1]:.1f} /s", "", "",
          "0", report[0] == 0 and report[1] == 0),
         ("processor of the page's main thread while a report box waits", f"{report[2]:.3f} %", "", "", "~0 %", None),
+        (f"{args.paste:,}-character paste: typed in", f"{paste_seconds:.2f} s" if typed else "never (300 s)", "",
+         "", "no abort", typed),
+        ("module's memory after that paste", f"{memory / (1 << 20):.1f} MB", "", "", "< 16 MB", memory < 16 << 20),
     ]
     print("| Figure (page in headless Chromium) | Page | Empty page | Ratio | Target | Met |")
     print("|---|---|---|---|---|---|")

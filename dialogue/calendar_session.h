@@ -40,6 +40,9 @@ class CalendarSession {
   // between them: while pasteWaiting(), call again without sleeping.
   void resume();
   bool pasteWaiting() const;
+  // Pasted keys not yet in the type-ahead buffer, for a front end that hands
+  // a long paste in piece by piece.
+  std::size_t pastedKeysLeft() const { return pasted_.size(); }
 
   bool ended() const { return run_.ended; }
   RunWait waitingFor() const { return run_.waitingFor; }

@@ -62,10 +62,12 @@ class ReportDialog {
   // answered when it is both pressed and released over it.
   ReportStep mousePressed(int column, int row);
   ReportStep mouseReleased(int column, int row);
+  // Puts the focus on this button (from 0, wrapping around), as the page
+  // does when one of its buttons gets the browser's focus.
+  ReportStep focus(int button);
 
  private:
   int buttonAt(int column, int row) const;  // -1 for none
-  ReportStep focus(int button);
 
   ReportLayout layout_;
   ReportButtons buttons_ = ReportButtons::Ok;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "screen/text_screen.h"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 Cell& cellAt(TextScreen& screen, int row, int column) { return screen.cells[row - 1][column - 1]; }
@@ -10,6 +14,29 @@ void blankRow(TextScreen& screen, int row) {
 }
 
 }  // namespace
+
+bool sameCells(const TextScreen& a, const TextScreen& b) {
+  // Equal bytes are equal cells only when a cell has no padding.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  using Word = std::uint64_t;
+  constexpr std::size_t RowSize = sizeof a.cells[0];
+  static_assert(RowSize % sizeof(Word) == 0);
+  for (std::size_t row = 0; row < a.cells.size(); ++row) {
+    const auto* left = reinterpret_cast<const unsigned char*>(a.cells[row].data());
+    const auto* right = reinterpret_cast<const unsigned char*>(b.cells[row].data());
+    // A whole row's differences gathered before one test: no branch a word.
+    Word difference = 0;
+    for (std::size_t at = 0; at < RowSize; at += sizeof(Word)) {
+      Word x = 0;
+      Word y = 0;
+      std::memcpy(&x, left + at, sizeof x);
+      std::memcpy(&y, right + at, sizeof y);
+      difference |= x ^ y;
+    }
+    if (difference != 0) return false;
+  }
+  return true;
+}
 
 void lineEnd(TextScreen& screen) {
   ++screen.cursorRow;

@@ -26,6 +26,12 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+struct TextScreen;
+// Whether the two screens' cells are the same, compared as bytes, several at
+// a time: the dialogue compares whole screens for every key it takes, and
+// the cell by cell comparison was most of what a long paste cost.
+bool sameCells(const TextScreen& a, const TextScreen& b);
+
 struct TextScreen {
   // Rows and columns count from 1, as the cursor does; index with row - 1.
   std::array<std::array<Cell, ScreenColumns>, ScreenRows> cells{};
@@ -35,7 +41,11 @@ struct TextScreen {
   int printTop = 1;
   int printBottom = 24;
   TextColour textColour{};
-  friend bool operator==(const TextScreen&, const TextScreen&) = default;
+  friend bool operator==(const TextScreen& a, const TextScreen& b) {
+    return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn && a.cursorHeld == b.cursorHeld &&
+           a.printTop == b.printTop && a.printBottom == b.printBottom && a.textColour == b.textColour &&
+           sameCells(a, b);
+  }
 };
 
 // Whether the cursor stands on one of the screen's cells, where a front end

@@ -25,10 +25,7 @@ char letterOf(std::string_view key, std::string_view code) {
 // Whether `key` names one character (one code point of UTF-8) rather than a
 // key such as "Enter".
 bool isOneCharacter(std::string_view key) {
-  if (key.empty()) return false;
-  const auto lead = static_cast<unsigned char>(key[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return key.size() == length;
+  return !key.empty() && key.size() == static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(key[0])));
 }
 
 bool isFunctionKey(std::string_view key, int& number) {
@@ -45,7 +42,7 @@ bool isFunctionKey(std::string_view key, int& number) {
 // NumLock is off.
 bool isExtendedKey(std::string_view key) {
   constexpr std::array<std::string_view, 10> Names = {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Home",
-                                                     "End",     "Insert",    "Delete",    "PageUp",     "PageDown"};
+                                                      "End",     "Insert",    "Delete",    "PageUp",     "PageDown"};
   for (const std::string_view name : Names) {
     if (key == name) return true;
   }
@@ -133,4 +130,26 @@ BrowserKey translateBrowserKey(std::string_view key, std::string_view code, cons
   }
   if (result.typed || result.reportKey != ReportKey::Other) result.takenByPage = true;
   return result;
+}
+
+std::vector<BrowserKey> translateCommittedText(std::string_view utf8) {
+  std::vector<BrowserKey> keys;
+  std::size_t position = 0;
+  while (position < utf8.size()) {
+    const char byte = utf8[position];
+    if (byte == '\r' || byte == '\n' || byte == '\t') {
+      keys.push_back(translateBrowserKey(byte == '\t' ? "Tab" : "Enter", "", {}));
+      ++position;
+      if (byte == '\r' && position < utf8.size() && utf8[position] == '\n') ++position;  // CR LF is one line break
+      continue;
+    }
+    const auto length = static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(byte)));
+    if (length == 0 || position + length > utf8.size()) {
+      ++position;
+      continue;
+    }
+    keys.push_back(translateBrowserKey(utf8.substr(position, length), "", {}));
+    position += length;
+  }
+  return keys;
 }

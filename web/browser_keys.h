@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/report_dialog.h"
 #include "screen/key.h"
@@ -33,12 +34,18 @@ struct KeyModifiers {
 };
 
 struct BrowserKey {
-  bool takenByPage = false;      // the page handles it; the browser must not
-  std::optional<Key> typed;      // what it types into the type-ahead buffer
+  bool takenByPage = false;                // the page handles it; the browser must not
+  std::optional<Key> typed;                // what it types into the type-ahead buffer
   ReportKey reportKey = ReportKey::Other;  // what it does to a report box
-  bool stopRequested = false;    // Ctrl+Break
+  bool stopRequested = false;              // Ctrl+Break
 };
 
 // `key` and `code` are the KeyboardEvent's names ("a", "Enter", "ArrowUp";
 // "KeyA"); `key` is UTF-8.
 BrowserKey translateBrowserKey(std::string_view key, std::string_view code, const KeyModifiers& modifiers);
+
+// Text that a soft keyboard or an input method commits (what an input or
+// composition event carries, UTF-8), as the keydowns that would have typed
+// it: each character a key of that name without modifiers, a line break
+// (CR LF, a lone CR or LF) Enter and a Tab Tab. A malformed byte is skipped.
+std::vector<BrowserKey> translateCommittedText(std::string_view utf8);

@@ -2,53 +2,92 @@
 "use strict";
 // The page's side of the calendar: it hands the browser's events to the
 // module (web/page_exports.cpp), and after each puts the cells that changed
-// into the canvas, the screen's text into the page, and sets its one timer,
-// which runs only while the cursor blinks, a pause lasts or a paste goes on.
-// A key is drawn in the same task as its keydown.
+// into the canvas, the screen's text into the page, what changed into the
+// live region, lays the dialog over a report box, and sets its one timer,
+// which runs only while the cursor blinks or a pause lasts; a paste goes on
+// in the tasks that follow. A key is drawn in the same task as its keydown.
+//
+// Keys come from keydown as they did before phones; a soft keyboard or an
+// input method needs an editable element to type into, the hidden
+// #keyboard, whose text is taken as it is committed and never kept.
 (function () {
+  const stage = document.getElementById("stage");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  const keyboard = document.getElementById("keyboard");
   const screenText = document.getElementById("screen-text");
+  const said = document.getElementById("said");
   const endedLine = document.getElementById("ended");
+  const box = document.getElementById("box");
+  const boxTitle = document.getElementById("box-title");
+  const boxText = document.getElementById("box-text");
+  const boxButtons = Array.from(box.querySelectorAll("button"));
   const ScreenWidth = 640, ScreenHeight = 400, Columns = 80, Rows = 25;
+  const ButtonNames = ["Yes", "No", "OK"];
+  // UTF-16 units of a paste handed to the module at a time.
+  const PastePiece = 4096;
   let module = null;
   let image = null;
   let timer = null;
+  const goOn = new MessageChannel();
+  let goingOn = false;
   let ended = false;
+  let boxShown = null;  // the box the dialog stands for: its place, title and text; null for none
+  let focusing = false;  // the script itself is moving the focus to a button
+  let saidAgain = false;
+  const pastes = [];  // pasted texts not yet handed in whole, oldest first
+  let pasteAt = 0;    // where the next piece of pastes[0] starts
 
-  // The screen at the largest whole scale of device pixels that fits the
-  // window, centred; smoothly shrunk to fit only below 640x400. Once the
-  // calendar has ended, the line that says so stays below the screen.
+  // The part of the page that can be seen: the visual viewport, which a
+  // soft keyboard makes shorter, unless the user has zoomed in by hand.
+  function visibleArea() {
+    const view = window.visualViewport;
+    if (view && view.scale <= 1.001) {
+      return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
+    }
+    const root = document.documentElement;
+    return { left: 0, top: 0, width: root.clientWidth, height: root.clientHeight };
+  }
+
+  // The screen centred in what can be seen: at the largest whole scale of
+  // device pixels that fits where 640x400 fits, and smoothly shrunk to fit
+  // where it does not. Once the calendar has ended, the line that says so
+  // stays below the screen.
   function place() {
     const ratio = window.devicePixelRatio || 1;
-    const reserved = ended ? endedLine.offsetHeight : 0;
-    const width = Math.floor(window.innerWidth * ratio);
-    const height = Math.max(1, Math.floor((window.innerHeight - reserved) * ratio));
-    const scale = Math.min(Math.floor(width / ScreenWidth), Math.floor(height / ScreenHeight));
-    let shownWidth, shownHeight;
-    if (scale >= 1) {
-      shownWidth = ScreenWidth * scale;
-      shownHeight = ScreenHeight * scale;
-    } else {
-      const shrink = Math.min(width / ScreenWidth, height / ScreenHeight);
-      shownWidth = Math.max(1, Math.round(ScreenWidth * shrink));
-      shownHeight = Math.max(1, Math.round(ScreenHeight * shrink));
-    }
-    canvas.classList.toggle("shrunk", scale < 1);
-    canvas.style.width = shownWidth / ratio + "px";
-    canvas.style.height = shownHeight / ratio + "px";
-    canvas.style.left = Math.floor((width - shownWidth) / 2) / ratio + "px";
-    canvas.style.top = Math.floor((height - shownHeight) / 2) / ratio + "px";
+    const area = visibleArea();
+    const height = Math.max(1, area.height - (ended ? endedLine.offsetHeight : 0));
+    const fit = Math.min(area.width / ScreenWidth, height / ScreenHeight);
+    const scale = fit >= 1  // device pixels a font pixel
+      ? Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(height * ratio / ScreenHeight))
+      : fit * ratio;
+    const shownWidth = Math.max(1, Math.round(ScreenWidth * scale));
+    const shownHeight = Math.max(1, Math.round(ScreenHeight * scale));
+    canvas.classList.toggle("shrunk", fit < 1);
+    stage.style.width = shownWidth / ratio + "px";
+    stage.style.height = shownHeight / ratio + "px";
+    stage.style.left = Math.round(area.left * ratio + (area.width * ratio - shownWidth) / 2) / ratio + "px";
+    stage.style.top = Math.round(area.top * ratio + (height * ratio - shownHeight) / 2) / ratio + "px";
+    endedLine.style.top = area.top + height + "px";
+    endedLine.style.bottom = "auto";
   }
 
   // Puts what the module changed into the page and sets the timer.
   function show() {
-    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 7);
-    const [x, y, width, height, nextWake, hasEnded, textChanged] = state;
+    feedPaste();
+    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 8);
+    const [x, y, width, height, nextWake, hasEnded, textChanged, announced] = state;
     if (width > 0) context.putImageData(image, 0, 0, x, y, width, height);
     if (textChanged) screenText.textContent = module.UTF8ToString(module._page_text());
+    if (announced) say(module.UTF8ToString(module._page_announcement()));
+    showBox();
     if (timer !== null) clearTimeout(timer);
-    timer = nextWake >= 0 ? setTimeout(onTimer, nextWake) : null;
+    timer = null;
+    if (nextWake === 0 || (pastes.length > 0 && module._page_wants_paste())) {
+      goOnSoon();
+    } else if (nextWake > 0) {
+      timer = setTimeout(onTimer, nextWake);
+    }
     if (hasEnded && !ended) end();
   }
 
@@ -58,12 +97,76 @@
     show();
   }
 
+  // A paste goes on in the next task, after any events that came meanwhile:
+  // a message, not a timer, which the browser would hold back by 4 ms each.
+  function goOnSoon() {
+    if (goingOn) return;
+    goingOn = true;
+    goOn.port2.postMessage(null);
+  }
+
+  goOn.port1.onmessage = () => {
+    goingOn = false;
+    onTimer();
+  };
+
+  // The same words twice in a row are news too: the region's text then
+  // differs by a trailing no-break space.
+  function say(text) {
+    saidAgain = !saidAgain;
+    said.textContent = saidAgain ? text : text + "\u00A0";
+  }
+
+  // Lays the dialog over the report box the canvas shows, its buttons over
+  // the box's buttons, and keeps the browser's focus on the button that has
+  // the box's focus; the rest of the page is inert meanwhile. When the box
+  // goes, the focus goes back to the screen's keyboard.
+  function showBox() {
+    const b = new Int32Array(module.HEAPU8.buffer, module._page_box(), 17);
+    const [open, focused, top, left, columns, rows, buttonCount] = b;
+    const key = open ? Array.from(b.subarray(2, 15)).join(",") + module.UTF8ToString(b[15]) +
+      module.UTF8ToString(b[16]) : null;
+    if (key !== boxShown) {
+      boxShown = key;
+      box.hidden = !open;
+      keyboard.inert = screenText.inert = !!open;
+      if (!open) {
+        if (!ended) keyboard.focus({ preventScroll: true });
+        return;
+      }
+      boxTitle.textContent = module.UTF8ToString(b[15]);
+      boxText.textContent = module.UTF8ToString(b[16]);
+      box.style.left = left / Columns * 100 + "%";
+      box.style.top = top / Rows * 100 + "%";
+      box.style.width = columns / Columns * 100 + "%";
+      box.style.height = rows / Rows * 100 + "%";
+      boxButtons.forEach((button, i) => {
+        button.hidden = i >= buttonCount;
+        if (button.hidden) return;
+        const [answer, row, firstColumn, width] = b.subarray(7 + 4 * i, 11 + 4 * i);
+        button.textContent = ButtonNames[answer];
+        button.style.left = firstColumn / columns * 100 + "%";
+        button.style.top = row / rows * 100 + "%";
+        button.style.width = width / columns * 100 + "%";
+        button.style.height = 1 / rows * 100 + "%";
+      });
+    }
+    if (open && document.activeElement !== boxButtons[focused]) {
+      focusing = true;
+      boxButtons[focused].focus({ preventScroll: true });
+      focusing = false;
+    }
+  }
+
   // The process cannot close the tab: the last screen stays, dimmed, and a
   // line below it says how to start again.
   function end() {
     ended = true;
+    pastes.length = 0;
     canvas.classList.add("ended");
     endedLine.hidden = false;
+    keyboard.inert = true;
+    keyboard.blur();
     place();
   }
 
@@ -78,14 +181,72 @@
     }
   }
 
+  function sendKey(key, code, modifiers, repeated) {
+    return withString(key, (k) => withString(code, (c) => module._page_key(k, c, modifiers, repeated ? 1 : 0)));
+  }
+
   function onKeyDown(event) {
-    if (ended || event.isComposing) return;
+    // An input method's keys are its own; what it commits comes as input.
+    if (ended || event.isComposing || event.keyCode === 229) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
       (event.getModifierState("AltGraph") ? 8 : 0) | (event.metaKey ? 16 : 0);
-    const taken = withString(event.key, (key) =>
-      withString(event.code, (code) => module._page_key(key, code, modifiers, event.repeat ? 1 : 0)));
-    if (taken) event.preventDefault();
+    if (sendKey(event.key, event.code, modifiers, event.repeat)) event.preventDefault();
     show();
+  }
+
+  function commit(text) {
+    if (text) withString(text, (address) => module._page_commit(address));
+  }
+
+  // Text from a soft keyboard or an input method, before it reaches
+  // #keyboard: taken as typed, and kept out of the element. A composition's
+  // text is taken when it ends; what cannot be stopped here is taken from
+  // the element by onInput.
+  function onBeforeInput(event) {
+    if (ended || event.isComposing || event.inputType === "insertCompositionText" || !event.cancelable) return;
+    event.preventDefault();
+    if (event.inputType === "insertText" || event.inputType === "insertReplacementText") {
+      commit(event.data !== null ? event.data : event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
+    } else if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
+      commit("\n");
+    } else if (event.inputType === "deleteContentBackward") {
+      sendKey("Backspace", "Backspace", 0, false);
+    } else {
+      return;
+    }
+    show();
+  }
+
+  function onInput(event) {
+    if (ended || event.isComposing || keyboard.value === "") return;
+    const text = keyboard.value;
+    keyboard.value = "";
+    commit(text);
+    show();
+  }
+
+  function onCompositionEnd(event) {
+    keyboard.value = "";
+    if (ended) return;
+    commit(event.data);
+    show();
+  }
+
+  // A long paste is handed in piece by piece as the module asks for it, so
+  // that neither it nor its keys are ever whole in the module's memory.
+  function feedPaste() {
+    while (pastes.length > 0 && module._page_wants_paste()) {
+      const text = pastes[0];
+      let end = Math.min(text.length, pasteAt + PastePiece);
+      const last = text.charCodeAt(end - 1);
+      if (end < text.length && last >= 0xD800 && last <= 0xDBFF) end += 1;  // keep a surrogate pair whole
+      const taken = withString(text.slice(pasteAt, end), (address) => module._page_paste(address, pasteAt > 0 ? 1 : 0));
+      pasteAt = taken ? end : text.length;
+      if (pasteAt >= text.length) {
+        pastes.shift();
+        pasteAt = 0;
+      }
+    }
   }
 
   function onPaste(event) {
@@ -93,7 +254,7 @@
     event.preventDefault();
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
     if (text === "") return;
-    withString(text, (address) => module._page_paste(address));
+    pastes.push(text);
     show();
   }
 
@@ -103,17 +264,24 @@
     event.clipboardData.setData("text/plain", module.UTF8ToString(module._page_copied_text()));
   }
 
-  function onMouse(event) {
-    if (ended || event.button !== 0) return;
-    const box = canvas.getBoundingClientRect();
-    const column = Math.floor((event.clientX - box.left) / box.width * Columns) + 1;
-    const row = Math.floor((event.clientY - box.top) / box.height * Rows) + 1;
-    module._page_mouse(event.type === "mousedown" ? 1 : 0, row, column);
-    show();
+  // A tap or a click anywhere gives the keyboard's focus back where it
+  // belongs, which opens a phone's soft keyboard: to the screen, or to the
+  // box's button while a box is up.
+  function onClick(event) {
+    if (ended || boxButtons.includes(event.target)) return;
+    if (boxShown === null) {
+      keyboard.focus({ preventScroll: true });
+    } else {
+      showBox();
+    }
   }
 
   place();
   window.addEventListener("resize", place);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener("resize", place);
+    window.visualViewport.addEventListener("scroll", place);
+  }
   // The module is compiled and started at once, in this task (it is small),
   // so that the first screen is in the page's first frame.
   {
@@ -125,7 +293,21 @@
     document.addEventListener("keydown", onKeyDown);
     document.addEventListener("paste", onPaste);
     document.addEventListener("copy", onCopy);
-    canvas.addEventListener("mousedown", onMouse);
-    canvas.addEventListener("mouseup", onMouse);
+    document.addEventListener("click", onClick);
+    keyboard.addEventListener("beforeinput", onBeforeInput);
+    keyboard.addEventListener("input", onInput);
+    keyboard.addEventListener("compositionend", onCompositionEnd);
+    boxButtons.forEach((button, i) => {
+      button.addEventListener("click", () => {
+        module._page_box_button(i, 1);
+        show();
+      });
+      button.addEventListener("focus", () => {
+        if (focusing) return;
+        module._page_box_button(i, 0);
+        show();
+      });
+    });
+    keyboard.focus({ preventScroll: true });
   }
 })();

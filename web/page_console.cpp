@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/clipboard_text.h"
+#include "web/screen_announcement.h"
 
 PageConsole::PageConsole(std::function<double()> nowMilliseconds) : now_(std::move(nowMilliseconds)) {}
 
@@ -24,18 +25,29 @@ bool PageConsole::keyDown(const BrowserKey& key, bool repeated) {
   return key.takenByPage;
 }
 
-void PageConsole::paste(std::string_view utf8) {
-  if (ended_) return;
-  const std::vector<Key> keys = keysOfClipboardText(utf8);
-  session_.paste(keys);
+void PageConsole::commitText(std::string_view utf8) {
+  for (const BrowserKey& key : translateCommittedText(utf8)) keyDown(key, false);
 }
 
-void PageConsole::mouseButton(bool pressed, int row, int column) {
-  if (ended_ || !boxOpen_ || boxAnswered_) return;
-  const ReportLayout& layout = box_.layout();
-  const int boxRow = row - 1 - reportBoxTop(layout);
-  const int boxColumn = column - 1 - reportBoxLeft(layout);
-  answerBox(pressed ? box_.mousePressed(boxColumn, boxRow) : box_.mouseReleased(boxColumn, boxRow));
+bool PageConsole::paste(std::string_view utf8, bool continued) {
+  if (ended_ || (!continued && boxWaits())) return false;
+  if (continued && pasteEndedInCR_ && utf8.starts_with('\n')) utf8.remove_prefix(1);
+  pasteEndedInCR_ = utf8.ends_with('\r');
+  const std::vector<Key> keys = keysOfClipboardText(utf8);
+  session_.paste(keys);
+  return true;
+}
+
+bool PageConsole::wantsPaste() const { return !ended_ && session_.pastedKeysLeft() < PasteKeysWanted; }
+
+void PageConsole::pressBoxButton(int index) {
+  if (ended_ || !boxWaits() || index < 0 || index >= box_.layout().buttonCount) return;
+  answerBox(box_.focus(index));
+  answerBox(ReportStep{box_.focusedButton().answer});
+}
+
+void PageConsole::focusBoxButton(int index) {
+  if (!ended_ && boxWaits()) answerBox(box_.focus(index));
 }
 
 void PageConsole::answerBox(const ReportStep& step) {
@@ -66,6 +78,7 @@ void PageConsole::update() {
   const double sliceEnd = now_() + PasteSliceMilliseconds;
   session_.resume();
   while (!ended_ && session_.pasteWaiting() && now_() < sliceEnd) session_.resume();
+  if (screen_ != announced_ && session_.pastedKeysLeft() == 0) announcementDue_ = true;
   if (changed_) {
     // Restart the blink lit, so the cursor is seen at once where it moved.
     cursorLit_ = cursorShown_;
@@ -82,6 +95,14 @@ int PageConsole::nextWakeMilliseconds() const {
   if (pauseEnd_) due = due ? std::min(*due, *pauseEnd_) : *pauseEnd_;
   if (!due) return -1;
   return static_cast<int>(std::max(0.0, std::ceil(*due - now_())));
+}
+
+std::optional<std::string> PageConsole::takeAnnouncement() {
+  if (!announcementDue_) return std::nullopt;
+  announcementDue_ = false;
+  std::string announcement = announcementOf(announced_, screen_);
+  announced_ = screen_;
+  return announcement;
 }
 
 std::string PageConsole::copiedText() const { return clipboardTextOfScreen(screen_); }
@@ -112,6 +133,7 @@ void PageConsole::startPause(int milliseconds) { pauseEnd_ = now_() + std::max(m
 
 void PageConsole::showReport(const ReportRequest& request) {
   box_.start(request);
+  request_ = request;
   boxOpen_ = true;
   boxAnswered_ = false;
   changed_ = true;

@@ -2,8 +2,9 @@
 #pragma once
 // The page's side of the dialogue, apart from the browser: it holds the
 // calendar's run, the screen the calendar last published, the report box
-// while one is up, the cursor's blink and the end of a pause, and sends each
-// key to the box or to the calendar. The page's script calls in here from
+// while one is up, the cursor's blink and the end of a pause, sends each
+// key to the box or to the calendar, takes a paste in piece by piece, and
+// says what changed on the screen for the page's live region. The page's script calls in here from
 // its event handlers and its one timer, lets the dialogue run on (update),
 // and then paints what `shown()` holds and sets the timer to
 // `nextWakeMilliseconds()`.
@@ -11,6 +12,7 @@
 // Nothing here waits or polls: a question that waits costs nothing but the
 // blink, which wakes the page once for each 500 ms phase.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +30,10 @@ constexpr double BlinkMilliseconds = 500;
 // goes on in later turns, so the page stays responsive (a stop request, a
 // click) while it types.
 constexpr double PasteSliceMilliseconds = 20;
+// The page hands a paste in piece by piece, and asks for the next piece
+// while fewer keys than this wait: the module never holds a whole long
+// paste, only a few pieces' worth of keys.
+constexpr std::size_t PasteKeysWanted = 4096;
 
 // What the page shows: the calendar's screen with the report box over it,
 // and where the lit cursor stands (row and column from 1), if anywhere.
@@ -49,11 +55,20 @@ class PageConsole final : public Console {
   // Returns whether the page takes the key (the browser must then not act
   // on it); once the calendar has ended, the page takes none.
   bool keyDown(const BrowserKey& key, bool repeated);
-  // Text pasted, typed in at the calendar's pace.
-  void paste(std::string_view utf8);
-  // The left mouse button pressed or released over this cell of the screen
-  // (rows and columns from 1); only a box up answers to it.
-  void mouseButton(bool pressed, int row, int column);
+  // Text committed by a soft keyboard or an input method, typed as its
+  // keydowns would have typed it.
+  void commitText(std::string_view utf8);
+  // A piece of pasted text, typed in after what waits at the calendar's
+  // pace; `continued` when it goes on from the previous piece of the same
+  // paste (a CR LF may be split between them). The first piece of a paste
+  // made while a box waits for its answer is dropped, as a paste into a
+  // dialog that takes no text is, and false tells the page to drop the rest.
+  bool paste(std::string_view utf8, bool continued);
+  // Whether the page should hand in the next piece of a paste now.
+  bool wantsPaste() const;
+  // The box's button (from 0) was pressed, or got the browser's focus.
+  void pressBoxButton(int index);
+  void focusBoxButton(int index);
   // The page's timer fired: ends a pause whose end has come and turns the
   // blink at its due time.
   void timerFired();
@@ -71,6 +86,13 @@ class PageConsole final : public Console {
   bool ended() const { return ended_; }
   int exitStatus() const { return exitStatus_; }
   bool boxOpen() const { return boxOpen_; }
+  // The box while one is up (boxOpen()), and its request's title and text.
+  const ReportDialog& box() const { return box_; }
+  const ReportRequest& boxRequest() const { return *request_; }
+  // What changed on the calendar's screen since this was last taken, as the
+  // page's live region says it (web/screen_announcement.h); nothing while a
+  // paste is still being typed, whose screens are said once it is in.
+  std::optional<std::string> takeAnnouncement();
 
   void publishScreen(const TextScreen& screen) override;
   void showTextCursor(bool shown) override;
@@ -81,6 +103,7 @@ class PageConsole final : public Console {
 
  private:
   void answerBox(const ReportStep& step);
+  bool boxWaits() const { return boxOpen_ && !boxAnswered_; }
   void compose();
 
   std::function<double()> now_;
@@ -89,9 +112,13 @@ class PageConsole final : public Console {
   bool cursorLit_ = false;
   double nextBlink_ = 0;
   ReportDialog box_;
+  std::optional<ReportRequest> request_;
   bool boxOpen_ = false;
   bool boxAnswered_ = false;  // the box waits only for the dialogue to take it down
   std::optional<double> pauseEnd_;
+  bool pasteEndedInCR_ = false;  // the last piece pasted ended with a CR
+  TextScreen announced_;         // the calendar's screen when last announced
+  bool announcementDue_ = false;
   bool changed_ = true;  // the screen, the box or the cursor changed since compose()
   bool ended_ = false;
   int exitStatus_ = 0;

@@ -78,6 +78,47 @@ def paste(driver, text):
 
 
 class PageClipboard(PageTest):
+    def test_a_million_character_paste_is_typed_whole_in_a_module_of_fixed_memory(self):
+        driver = self.page.driver
+        # The module's memory, caught as the page instantiates its WebAssembly.
+        catch = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const Instance = WebAssembly.Instance;
+            WebAssembly.Instance = function (module, imports) {
+              const instance = new Instance(module, imports);
+              // The export's name is shortened in the built page: found by its kind.
+              window.moduleMemory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory);
+              return instance;
+            };"""})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": catch["identifier"]})
+        self.page.load()
+        request = "2024\r\n11\r\ng\r\n"
+        # Refused at the year question, every character of it goes through the calendar.
+        driver.execute_script("""
+            const data = new DataTransfer();
+            data.setData('text/plain', 'x'.repeat(arguments[0]) + arguments[1]);
+            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));""",
+                              1_000_000 - len(request), request)
+        started = time.monotonic()
+        self.page.wait_until(lambda: "NOVEMBER" in self.page.text(), timeout=120, what="the pasted request")
+        print(f"\n1,000,000-character paste typed in {time.monotonic() - started:.1f} s")
+        self.page.wait_for_lines(pad(first_month(2024, 11)))
+        memory = driver.execute_script("return window.moduleMemory.buffer.byteLength")
+        self.assertLess(memory, 16 << 20)
+        aborts = [entry for entry in driver.get_log("browser") if "Abort" in entry["message"]]
+        self.assertEqual(aborts, [])
+
+    def test_a_paste_made_while_a_report_box_is_up_is_dropped(self):
+        self.page.type(*MONTH_13)
+        self.page.wait_until(lambda: REPORT_TITLE in self.page.text(), what="the report box")
+        paste(self.page.driver, "5\r")
+        self.page.type("y")
+        self.page.wait_until(lambda: "Line: 106" in self.page.text(), what="the second report")
+        self.page.type("y")
+        # Any answer but N, P or D would end the run: the paste answers nothing.
+        self.page.wait_for_lines(pad(ASKED + ["", HEADER] + [""] * 7 + [NAVIGATION_QUESTION]))
+
+
     def test_a_pasted_request_is_typed_in_at_the_calendars_pace(self):
         # More keys than the type-ahead buffer holds: none may be lost.
         paste(self.page.driver, "2024\r\n11\ng\nN\n")
@@ -199,6 +240,50 @@ class PageDialogue(PageTest):
                 # The module's WebAssembly comes out of the page itself, as a data: URL.
                 requested = [request for request in self.page.requests() if not request.startswith("data:")]
                 self.assertEqual(requested, [url])
+
+
+class PageAccessibility(PageTest):
+    def said(self):
+        return self.page.driver.execute_script("return document.getElementById('said').textContent").strip("\u00a0")
+
+    def test_the_live_region_says_what_changed_as_it_is_read(self):
+        region = self.page.driver.find_element("id", "said")
+        self.assertEqual(region.get_attribute("aria-live"), "polite")
+        self.assertEqual(self.said(), "year?")
+        self.page.type("2")
+        self.page.wait_until(lambda: self.said() == "2", what="the echo")
+        self.page.type("0", "2", "4", Keys.ENTER, "11", Keys.ENTER, "g", Keys.ENTER)
+        self.page.wait_for_lines(pad(first_month(2024, 11)))
+        self.assertEqual(self.said(), "\n".join([
+            "NOVEMBER 2024", "Mo Tu We Th Fr SA SU", "1 2 3", "4 5 6 7 8 9 10", "11 12 13 14 15 16 17",
+            "18 19 20 21 22 23 24", "25 26 27 28 29 30", NAVIGATION_QUESTION.strip()]))
+
+    def test_a_report_box_is_a_modal_dialog_whose_buttons_keep_the_focus(self):
+        driver = self.page.driver
+        self.page.type(*MONTH_13)
+        self.page.wait_until(lambda: REPORT_TITLE in self.page.text(), what="the report box")
+        dialog = driver.execute_script("""
+            const box = document.getElementById('box');
+            const name = (attribute) => document.getElementById(box.getAttribute(attribute)).textContent;
+            return [box.hidden, box.getAttribute('role'), box.getAttribute('aria-modal'), name('aria-labelledby'),
+                    name('aria-describedby'), [...box.querySelectorAll('button')].map((b) => b.textContent),
+                    document.getElementById('keyboard').inert];""")
+        self.assertEqual(dialog, [False, "dialog", "true", REPORT_TITLE, "\n".join(report_text(82)),
+                                  ["Yes", "No"], True])
+        focused = lambda: driver.execute_script("return document.activeElement.textContent")  # noqa: E731
+        self.assertEqual(focused(), "Yes")
+        # Tab moves the box's focus and the browser's alike, and never out of the box.
+        for button in ("No", "Yes"):
+            self.page.type(Keys.TAB)
+            self.page.wait_until(lambda: focused() == button, what=f"the focus on {button}")
+        self.page.type(Keys.ENTER)
+        self.page.wait_until(lambda: "Line: 106" in self.page.text(), what="the second report")
+        self.assertEqual(focused(), "Yes")
+        self.page.type(Keys.ENTER)
+        # The box gone, the focus is the screen's again.
+        self.page.wait_until(lambda: driver.execute_script("return document.activeElement.id") == "keyboard",
+                             what="the focus back on the screen")
+        self.assertTrue(driver.execute_script("return document.getElementById('box').hidden"))
 
 
 class PageScaling(PageTest):

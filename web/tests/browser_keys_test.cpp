@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(BrowserKeys, TypeWhatTheWindowTypesAndLeaveTheBrowsersKeysAlone) {
       {"7", "Digit7", None, oneCodeKey('7'), true},
       {"G", "KeyG", Shift, oneCodeKey('G'), true},
       {" ", "Space", None, oneCodeKey(' '), true},
-      {"\xC3\xA9", "KeyE", None, oneCodeKey(130), true},     // é
+      {"\xC3\xA9", "KeyE", None, oneCodeKey(130), true},       // é
       {"\xE2\x82\xAC", "KeyE", AltGraph, std::nullopt, true},  // €, AltGr
       {"@", "KeyQ", AltGraph, oneCodeKey('@'), true},
       {"@", "Digit2", CtrlAlt, oneCodeKey('@'), true},  // AltGr as some systems send it
@@ -104,14 +105,43 @@ TEST(BrowserKeys, ReportBoxKeys) {
     KeyModifiers modifiers;
     ReportKey expected;
   } cases[] = {
-      {"Enter", None, ReportKey::Enter},     {" ", None, ReportKey::Space},     {"Escape", None, ReportKey::Escape},
-      {"Tab", None, ReportKey::Tab},         {"Tab", Shift, ReportKey::BackTab}, {"ArrowLeft", None, ReportKey::Left},
-      {"ArrowRight", None, ReportKey::Right}, {"y", None, ReportKey::Yes},       {"Y", Shift, ReportKey::Yes},
-      {"n", None, ReportKey::No},            {"n", Ctrl, ReportKey::Other},     {"y", Alt, ReportKey::Other},
+      {"Enter", None, ReportKey::Enter},      {" ", None, ReportKey::Space},
+      {"Escape", None, ReportKey::Escape},    {"Tab", None, ReportKey::Tab},
+      {"Tab", Shift, ReportKey::BackTab},     {"ArrowLeft", None, ReportKey::Left},
+      {"ArrowRight", None, ReportKey::Right}, {"y", None, ReportKey::Yes},
+      {"Y", Shift, ReportKey::Yes},           {"n", None, ReportKey::No},
+      {"n", Ctrl, ReportKey::Other},          {"y", Alt, ReportKey::Other},
       {"7", None, ReportKey::Other},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(translateBrowserKey(c.key, "", c.modifiers).reportKey, c.expected) << c.key;
+  }
+}
+
+TEST(BrowserKeys, CommittedTextTypesWhatItsKeydownsWould) {
+  const struct {
+    std::string_view text;
+    std::vector<std::optional<Key>> typed;
+  } cases[] = {
+      {"2024", {oneCodeKey('2'), oneCodeKey('0'), oneCodeKey('2'), oneCodeKey('4')}},
+      // Line breaks of every kind are Enter, one for a CR LF; a Tab is Tab.
+      {"g\r\n1\r\r\n\t",
+       {oneCodeKey('g'), oneCodeKey(13), oneCodeKey('1'), oneCodeKey(13), oneCodeKey(13), oneCodeKey(9)}},
+      // A character as its code, one without a code as a key that types nothing.
+      {"\xC3\xA9\xE2\x82\xAC", {oneCodeKey(130), std::nullopt}},
+      // The glyph of a control code types that code, as its keydown does.
+      {"\xE2\x99\xAA", {oneCodeKey(13)}},
+      // Malformed bytes are skipped, and a sequence cut short at the end.
+      {"\xFF\x37\xC3", {oneCodeKey('7')}},  // \x37 is 7
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::optional<Key>> typed;
+    for (const BrowserKey& key : translateCommittedText(c.text)) {
+      EXPECT_TRUE(key.takenByPage);
+      typed.push_back(key.typed);
+    }
+    EXPECT_EQ(typed, c.typed) << c.text;
   }
 }
 

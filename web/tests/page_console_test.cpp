@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,7 @@ TEST_F(Page, ALongPasteGoesOnInSlicesOfTimeWithTheTimerAtZeroMeanwhile) {
   slow.start();
   slow.update();
   // More keys than the type-ahead buffer holds.
-  slow.paste("2024\r\n11\ng\nN\nP\nN\n");
+  slow.paste("2024\r\n11\ng\nN\nP\nN\n", false);
   slow.update();
   int turns = 1;
   while (slow.nextWakeMilliseconds() == 0 && turns < 100) {
@@ -101,21 +102,8 @@ TEST_F(Page, WhileABoxIsUpKeysAndClicksGoToItAlone) {
   EXPECT_EQ(shownText(), withBox);
   EXPECT_TRUE(page.boxOpen());
 
-  // A click on the Yes button, found on the screen, answers it.
-  int row = 0, column = 0;
-  for (int r = 0; r < ScreenRows && row == 0; ++r) {
-    for (int c = 0; c + 2 < ScreenColumns; ++c) {
-      const TextScreen& cells = page.shown().cells;
-      if (cells.cells[r][c].character == '[' && cells.cells[r][c + 2].character == 'Y') {
-        row = r + 1;
-        column = c + 3;
-        break;
-      }
-    }
-  }
-  ASSERT_NE(row, 0);
-  page.mouseButton(true, row, column);
-  page.mouseButton(false, row, column);
+  // The page's Yes button, pressed, answers it.
+  page.pressBoxButton(0);
   page.update();
   // The next report of the same run: Yes went on.
   EXPECT_TRUE(page.boxOpen());
@@ -143,6 +131,81 @@ TEST_F(Page, CtrlBreakEndsTheRunAndCopyGivesTheCalendarsScreen) {
   EXPECT_TRUE(page.keyDown(translateBrowserKey("Pause", "Pause", {false, true, false, false, false}), false));
   page.update();
   EXPECT_TRUE(page.ended());
+}
+
+TEST_F(Page, CommittedTextIsTypedAndSaidAsTheScreenChanges) {
+  EXPECT_EQ(page.takeAnnouncement(), "year?");
+  EXPECT_EQ(page.takeAnnouncement(), std::nullopt);  // nothing new
+  page.commitText("2");
+  page.update();
+  EXPECT_EQ(page.takeAnnouncement(), "2");
+  page.commitText("024\n11\rg\r\n");
+  page.update();
+  EXPECT_NE(shownText().find("NOVEMBER        2024"), std::string::npos);
+  const std::optional<std::string> said = page.takeAnnouncement();
+  ASSERT_TRUE(said);
+  EXPECT_EQ(said->substr(0, 17), "024\nmonth(1-12)? ");
+  EXPECT_NE(said->find("NOVEMBER 2024\nMo Tu We Th Fr SA SU\n1 2 3\n4 5 6 7 8 9 10"), std::string::npos);
+}
+
+// Hands a paste in as the page's script does: pieces of this many bytes
+// while the page wants them, then a turn of the page, until all is typed.
+void pasteInPieces(PageConsole& page, std::string_view text, std::size_t piece) {
+  std::size_t at = 0;
+  for (int turns = 0; turns < 100000; ++turns) {
+    while (at < text.size() && page.wantsPaste()) {
+      const std::string_view next = text.substr(at, piece);
+      if (!page.paste(next, at > 0)) return;
+      at += next.size();
+    }
+    page.update();
+    if (at == text.size() && page.nextWakeMilliseconds() != 0) return;
+    page.timerFired();
+  }
+  FAIL() << "the paste never ended";
+}
+
+TEST_F(Page, ALongPasteInPiecesLosesNothingAndACrLfSplitBetweenPiecesIsOneEnter) {
+  // Pieces of 4 bytes split "2024\r\n" between its CR and LF; 199,999
+  // refused characters before it are more keys than the page ever holds.
+  pasteInPieces(page, std::string(199999, 'x') + "2024\r\n11\r\ng\r\n", 4);
+  EXPECT_NE(shownText().find("month(1-12)? 11"), std::string::npos);
+  EXPECT_NE(shownText().find("NOVEMBER        2024"), std::string::npos);
+}
+
+TEST_F(Page, ThePageWantsMoreOfAPasteOnlyWhileFewKeysWait) {
+  EXPECT_TRUE(page.wantsPaste());
+  EXPECT_TRUE(page.paste(std::string(PasteKeysWanted + TypeAheadCapacity, '1'), false));
+  EXPECT_FALSE(page.wantsPaste());
+  // A stop abandons what is left, and the page wants nothing after its end.
+  page.keyDown(translateBrowserKey("Pause", "Pause", {false, true, false, false, false}), false);
+  page.update();
+  ASSERT_TRUE(page.ended());
+  EXPECT_FALSE(page.wantsPaste());
+  EXPECT_FALSE(page.paste("1", false));
+}
+
+TEST_F(Page, APasteMadeWhileABoxIsUpIsDroppedAndItsButtonsAnswerByPressOrFocus) {
+  type("2024\r13\rg\r");
+  ASSERT_TRUE(page.boxOpen());
+  EXPECT_FALSE(page.paste("5\r", false));
+  // The No button given the browser's focus takes the box's focus: Enter answers No.
+  page.focusBoxButton(1);
+  page.update();
+  EXPECT_EQ(page.box().focusedButton().answer, ReportAnswer::No);
+  page.focusBoxButton(0);
+  page.pressBoxButton(0);  // Yes
+  page.update();
+  ASSERT_TRUE(page.boxOpen());  // the next report of the same run
+  EXPECT_NE(shownText().find("Line: 106"), std::string::npos);
+  page.pressBoxButton(0);
+  page.update();
+  // The navigation question waits: the dropped paste did not answer it (any
+  // answer but N, P or D would have ended the run).
+  EXPECT_FALSE(page.boxOpen());
+  EXPECT_FALSE(page.ended());
+  EXPECT_NE(shownText().find("(Q)uit? "), std::string::npos);
+  EXPECT_EQ(shownText().find("(Q)uit? 5"), std::string::npos);
 }
 
 }  // namespace
