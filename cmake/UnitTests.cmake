@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# One GoogleTest program of unit tests, registered with ctest test by test:
+#
+#   calendar_unit_tests(TARGET SOURCES... LIBRARIES ... [PREFIX name.] [TIMEOUT seconds])
+#
+# Linked with the libraries named and GoogleTest's main, built with the
+# project's warnings, labelled `unit`. Parameterised cases are named by their
+# own names alone (NO_PRETTY_VALUES): ctest pads every line of its report to
+# the longest name, and a parameter printed as its bytes made lines of some
+# 400 characters.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(calendar_unit_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 unit "" "PREFIX;TIMEOUT" "SOURCES;LIBRARIES")
+  add_executable(${target} ${unit_SOURCES})
+  target_link_libraries(${target} PRIVATE ${unit_LIBRARIES} GTest::gtest GTest::gtest_main)
+  calendar_enable_warnings(${target})
+  set(properties LABELS unit)
+  if(unit_TIMEOUT)
+    list(APPEND properties TIMEOUT ${unit_TIMEOUT})
+  endif()
+  gtest_discover_tests(${target} TEST_PREFIX "${unit_PREFIX}" NO_PRETTY_VALUES
+                       PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
+endfunction()
