@@ -6,16 +6,20 @@
 
 #include "screen/type_ahead_buffer.h"
 
+// The terminal shows its own cursor: nothing blinks here.
 TerminalConsole::TerminalConsole(std::function<void(int)> exit, std::function<Clock::time_point()> now)
-    : exit_(std::move(exit)), now_(std::move(now)) {}
+    : now_(now), hosted_(std::move(exit), std::move(now), false) {}
 
-void TerminalConsole::start() { session_.start(); }
+void TerminalConsole::start() {
+  hosted_.start();
+  followReport();
+}
 
 void TerminalConsole::take(const TerminalInput& input) {
   if (input.pasted) {
     // Into a screen that cannot be shown nothing is pasted.
     if (holdingKeys_) return;
-    for (const TerminalKey& key : input.typed()) session_.paste(std::span<const Key>(&key.key, 1));
+    for (const TerminalKey& key : input.typed()) hosted_.paste(std::span<const Key>(&key.key, 1));
     return;
   }
   for (const TerminalKey& key : input.typed()) {
@@ -36,60 +40,42 @@ void TerminalConsole::holdKeys(bool held) {
 }
 
 void TerminalConsole::takeKey(const TerminalKey& key) {
-  if (!boxOpen_ || boxAnswered_) {
-    session_.enterKey(key.key);
+  if (box() == nullptr || hosted_.reportAnswered()) {
+    hosted_.enterKey(key.key);
     return;
   }
   const ReportStep step = box_.keyPressed(key.reportKey, false);
-  if (step.focusMoved) changed_ = true;
-  if (step.answer) {
-    // The box stays up until the dialogue takes its answer and closes it.
-    boxAnswered_ = true;
-    session_.answerReport(*step.answer);
-  }
+  if (step.focusMoved) boxChanged_ = true;
+  // The box stays up until the dialogue takes its answer and closes it.
+  if (step.answer) hosted_.answerReport(*step.answer);
 }
 
-void TerminalConsole::requestStop() { session_.requestStop(); }
+void TerminalConsole::requestStop() { hosted_.requestStop(); }
 
 int TerminalConsole::pollTimeout() const {
-  if (session_.pasteWaiting()) return 0;
-  if (!pauseEnd_) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*pauseEnd_ - now_()).count();
+  if (hosted_.pasteWaiting()) return 0;
+  const std::optional<Clock::time_point> due = hosted_.nextDeadline();
+  if (!due) return -1;
+  // Rounded up, so that the loop never wakes before the end.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - now_()).count();
   return static_cast<int>(std::max<decltype(left)>(left, 0));
 }
 
-void TerminalConsole::endPauseIfDue() {
-  if (!pauseEnd_ || now_() < *pauseEnd_) return;
-  pauseEnd_.reset();
-  session_.endPause();
+void TerminalConsole::endPauseIfDue() { hosted_.passTime(); }
+
+void TerminalConsole::resume() {
+  hosted_.resume();
+  followReport();
 }
 
-void TerminalConsole::resume() { session_.resume(); }
-
-bool TerminalConsole::takeChanged() { return std::exchange(changed_, false); }
-
-void TerminalConsole::publishScreen(const TextScreen& screen) {
-  screen_ = screen;
-  changed_ = true;
+void TerminalConsole::followReport() {
+  const ReportRequest* report = hosted_.report();
+  if (report == nullptr || hosted_.reportNumber() == boxReport_) return;
+  boxReport_ = hosted_.reportNumber();
+  box_.start(*report);
 }
 
-void TerminalConsole::showTextCursor(bool shown) {
-  if (shown != cursorShown_) changed_ = true;
-  cursorShown_ = shown;
+bool TerminalConsole::takeChanged() {
+  const bool changed = hosted_.takeChanged();
+  return std::exchange(boxChanged_, false) || changed;
 }
-
-void TerminalConsole::startPause(int milliseconds) { pauseEnd_ = now_() + std::chrono::milliseconds(milliseconds); }
-
-void TerminalConsole::showReport(const ReportRequest& request) {
-  box_.start(request);
-  boxOpen_ = true;
-  boxAnswered_ = false;
-  changed_ = true;
-}
-
-void TerminalConsole::closeReport() {
-  boxOpen_ = false;
-  changed_ = true;
-}
-
-void TerminalConsole::exitProcess(int status) { exit_(status); }

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The terminal's side of the dialogue, apart from curses and the descriptors:
-// it holds the calendar's run, keeps what the calendar last published, the
-// report box while one is up and the end of a pause, and sends each key to the
-// box or to the calendar. TerminalLoop reads the terminal and the signals,
-// feeds them in here, resumes the dialogue, and draws what changed.
+// the console state that every front end keeps (dialogue/hosted_console.h),
+// the report box drawn over the screen while one is up, and the keys held
+// while the screen cannot be shown; it sends each key to the box or to the
+// calendar. TerminalLoop reads the terminal and the signals, feeds them in
+// here, resumes the dialogue, and draws what changed.
 
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "dialogue/calendar_session.h"
-#include "dialogue/console.h"
+#include "dialogue/hosted_console.h"
 #include "dialogue/report_dialog.h"
 #include "screen/text_screen.h"
 #include "terminal/terminal_keys.h"
 
-class TerminalConsole final : public Console {
+class TerminalConsole {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -54,32 +54,22 @@ class TerminalConsole final : public Console {
 
   // Whether anything to draw changed since the last call.
   bool takeChanged();
-  const TextScreen& screen() const { return screen_; }
+  const TextScreen& screen() const { return hosted_.screen(); }
   // The calendar's text cursor, never while a box covers the screen.
-  bool cursorShown() const { return cursorShown_ && !boxOpen_; }
+  bool cursorShown() const { return hosted_.cursorShown() && box() == nullptr; }
   // The box that is up, or null.
-  const ReportDialog* box() const { return boxOpen_ ? &box_ : nullptr; }
-
-  void publishScreen(const TextScreen& screen) override;
-  void showTextCursor(bool shown) override;
-  void startPause(int milliseconds) override;
-  void showReport(const ReportRequest& request) override;
-  void closeReport() override;
-  void exitProcess(int status) override;
+  const ReportDialog* box() const { return hosted_.report() != nullptr ? &box_ : nullptr; }
 
  private:
   void takeKey(const TerminalKey& key);
+  // Starts the box for a report that came since the last call.
+  void followReport();
 
-  std::function<void(int)> exit_;
   std::function<Clock::time_point()> now_;
-  TextScreen screen_;  // as the calendar last published it
-  bool cursorShown_ = false;
+  HostedConsole hosted_;
   ReportDialog box_;
-  bool boxOpen_ = false;
-  bool boxAnswered_ = false;  // the box waits only for the dialogue to take it down
-  std::optional<Clock::time_point> pauseEnd_;
-  bool changed_ = false;
+  std::uint64_t boxReport_ = 0;  // the number of the report the box shows
+  bool boxChanged_ = false;      // the box's focus moved
   bool holdingKeys_ = false;
   std::vector<TerminalKey> heldKeys_;
-  CalendarSession session_{*this};
 };

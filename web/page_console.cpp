@@ -9,18 +9,35 @@
 #include "screen/clipboard_text.h"
 #include "web/screen_announcement.h"
 
-PageConsole::PageConsole(std::function<double()> nowMilliseconds) : now_(std::move(nowMilliseconds)) {}
+namespace {
 
-void PageConsole::start() { session_.start(); }
+using Clock = HostedConsole::Clock;
+
+// The page's milliseconds as the console's clock.
+Clock::time_point timeAt(double milliseconds) {
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds)));
+}
+
+}  // namespace
+
+// After the run the last screen stays as it was, drawn without the cursor.
+PageConsole::PageConsole(std::function<double()> nowMilliseconds)
+    : now_(std::move(nowMilliseconds)), hosted_([this](int) { compose(); }, [this] { return timeAt(now_()); }, true) {}
+
+void PageConsole::start() {
+  hosted_.start();
+  followReport();
+}
 
 bool PageConsole::keyDown(const BrowserKey& key, bool repeated) {
-  if (ended_) return false;
+  if (ended()) return false;
   if (key.stopRequested) {
-    session_.requestStop();
-  } else if (boxOpen_ && !boxAnswered_) {
+    hosted_.requestStop();
+  } else if (boxWaits()) {
     answerBox(box_.keyPressed(key.reportKey, repeated));
   } else if (key.typed) {
-    session_.enterKey(*key.typed);
+    hosted_.enterKey(*key.typed);
   }
   return key.takenByPage;
 }
@@ -30,124 +47,81 @@ void PageConsole::commitText(std::string_view utf8) {
 }
 
 bool PageConsole::paste(std::string_view utf8, bool continued) {
-  if (ended_ || (!continued && boxWaits())) return false;
+  if (ended() || (!continued && boxWaits())) return false;
   if (continued && pasteEndedInCR_ && utf8.starts_with('\n')) utf8.remove_prefix(1);
   pasteEndedInCR_ = utf8.ends_with('\r');
   const std::vector<Key> keys = keysOfClipboardText(utf8);
-  session_.paste(keys);
+  hosted_.paste(keys);
   return true;
 }
 
-bool PageConsole::wantsPaste() const { return !ended_ && session_.pastedKeysLeft() < PasteKeysWanted; }
+bool PageConsole::wantsPaste() const { return !ended() && hosted_.pastedKeysLeft() < PasteKeysWanted; }
 
 void PageConsole::pressBoxButton(int index) {
-  if (ended_ || !boxWaits() || index < 0 || index >= box_.layout().buttonCount) return;
+  if (ended() || !boxWaits() || index < 0 || index >= box_.layout().buttonCount) return;
   answerBox(box_.focus(index));
   answerBox(ReportStep{box_.focusedButton().answer});
 }
 
 void PageConsole::focusBoxButton(int index) {
-  if (!ended_ && boxWaits()) answerBox(box_.focus(index));
+  if (!ended() && boxWaits()) answerBox(box_.focus(index));
 }
 
 void PageConsole::answerBox(const ReportStep& step) {
-  if (step.focusMoved) changed_ = true;
-  if (step.answer) {
-    // The box stays up until the dialogue takes its answer and closes it.
-    boxAnswered_ = true;
-    session_.answerReport(*step.answer);
-  }
+  if (step.focusMoved) boxChanged_ = true;
+  // The box stays up until the dialogue takes its answer and closes it.
+  if (step.answer) hosted_.answerReport(*step.answer);
 }
 
 void PageConsole::timerFired() {
-  if (ended_) return;
-  const double now = now_();
-  if (pauseEnd_ && now >= *pauseEnd_) {
-    pauseEnd_.reset();
-    session_.endPause();
-  }
-  if (cursorShown_ && now >= nextBlink_) {
-    cursorLit_ = !cursorLit_;
-    nextBlink_ = now + BlinkMilliseconds;
-    compose();
-  }
+  hosted_.passTime();
+  if (hosted_.takeChanged()) compose();
 }
 
 void PageConsole::update() {
-  if (ended_) return;
+  if (ended()) return;
   const double sliceEnd = now_() + PasteSliceMilliseconds;
-  session_.resume();
-  while (!ended_ && session_.pasteWaiting() && now_() < sliceEnd) session_.resume();
-  if (screen_ != announced_ && session_.pastedKeysLeft() == 0) announcementDue_ = true;
-  if (changed_) {
-    // Restart the blink lit, so the cursor is seen at once where it moved.
-    cursorLit_ = cursorShown_;
-    nextBlink_ = now_() + BlinkMilliseconds;
-    compose();
-  }
+  hosted_.resume();
+  while (!ended() && hosted_.pasteWaiting() && now_() < sliceEnd) hosted_.resume();
+  followReport();
+  if (hosted_.screen() != announced_ && hosted_.pastedKeysLeft() == 0) announcementDue_ = true;
+  if (hosted_.takeChanged() || std::exchange(boxChanged_, false)) compose();
+}
+
+void PageConsole::followReport() {
+  const ReportRequest* report = hosted_.report();
+  if (report == nullptr || hosted_.reportNumber() == boxReport_) return;
+  boxReport_ = hosted_.reportNumber();
+  box_.start(*report);
 }
 
 int PageConsole::nextWakeMilliseconds() const {
-  if (ended_) return -1;
-  if (session_.pasteWaiting()) return 0;
-  std::optional<double> due;
-  if (cursorShown_ && !boxOpen_) due = nextBlink_;
-  if (pauseEnd_) due = due ? std::min(*due, *pauseEnd_) : *pauseEnd_;
+  if (ended()) return -1;
+  if (hosted_.pasteWaiting()) return 0;
+  const std::optional<Clock::time_point> due = hosted_.nextDeadline();
   if (!due) return -1;
-  return static_cast<int>(std::max(0.0, std::ceil(*due - now_())));
+  const double left = std::chrono::duration<double, std::milli>(*due - timeAt(now_())).count();
+  return static_cast<int>(std::max(0.0, std::ceil(left)));
 }
 
 std::optional<std::string> PageConsole::takeAnnouncement() {
   if (!announcementDue_) return std::nullopt;
   announcementDue_ = false;
-  std::string announcement = announcementOf(announced_, screen_);
-  announced_ = screen_;
+  std::string announcement = announcementOf(announced_, hosted_.screen());
+  announced_ = hosted_.screen();
   return announcement;
 }
 
-std::string PageConsole::copiedText() const { return clipboardTextOfScreen(screen_); }
+std::string PageConsole::copiedText() const { return clipboardTextOfScreen(hosted_.screen()); }
 
 void PageConsole::compose() {
-  changed_ = false;
-  shown_.cells = screen_;
+  const TextScreen& screen = hosted_.screen();
+  shown_.cells = screen;
   shown_.cursorRow = shown_.cursorColumn = 0;
-  if (boxOpen_) {
+  if (boxOpen()) {
     drawReportBox(shown_.cells, box_);
-  } else if (cursorShown_ && cursorLit_ && !ended_ && cursorIsOnScreen(screen_)) {
-    shown_.cursorRow = screen_.cursorRow;
-    shown_.cursorColumn = screen_.cursorColumn;
+  } else if (hosted_.cursorLit() && !ended() && cursorIsOnScreen(screen)) {
+    shown_.cursorRow = screen.cursorRow;
+    shown_.cursorColumn = screen.cursorColumn;
   }
-}
-
-void PageConsole::publishScreen(const TextScreen& screen) {
-  screen_ = screen;
-  changed_ = true;
-}
-
-void PageConsole::showTextCursor(bool shown) {
-  if (shown != cursorShown_) changed_ = true;
-  cursorShown_ = shown;
-}
-
-void PageConsole::startPause(int milliseconds) { pauseEnd_ = now_() + std::max(milliseconds, 0); }
-
-void PageConsole::showReport(const ReportRequest& request) {
-  box_.start(request);
-  request_ = request;
-  boxOpen_ = true;
-  boxAnswered_ = false;
-  changed_ = true;
-}
-
-void PageConsole::closeReport() {
-  boxOpen_ = false;
-  changed_ = true;
-}
-
-void PageConsole::exitProcess(int status) {
-  ended_ = true;
-  exitStatus_ = status;
-  pauseEnd_.reset();
-  changed_ = true;
-  compose();
 }

@@ -10,7 +10,8 @@
 // `nextWakeMilliseconds()`.
 //
 // Nothing here waits or polls: a question that waits costs nothing but the
-// blink, which wakes the page once for each 500 ms phase.
+// blink, which wakes the page once for each 500 ms phase. The console state
+// is the one every front end keeps (dialogue/hosted_console.h).
 
 #include <cstddef>
 #include <functional>
@@ -18,14 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/calendar_session.h"
-#include "dialogue/console.h"
+#include "dialogue/hosted_console.h"
 #include "dialogue/report_dialog.h"
 #include "screen/text_screen.h"
 #include "web/browser_keys.h"
 
-// The cursor is lit and dark for this long each, as in the window.
-constexpr double BlinkMilliseconds = 500;
 // Longest run of a paste in one turn of the page's events: a long paste
 // goes on in later turns, so the page stays responsive (a stop request, a
 // click) while it types.
@@ -43,7 +41,7 @@ struct ShownScreen {
   int cursorColumn = 0;
 };
 
-class PageConsole final : public Console {
+class PageConsole {
  public:
   // `nowMilliseconds` tells the time that pauses and the blink are measured in.
   explicit PageConsole(std::function<double()> nowMilliseconds);
@@ -83,45 +81,31 @@ class PageConsole final : public Console {
   // The calendar's screen as clipboard text, what a copy gives.
   std::string copiedText() const;
   const ShownScreen& shown() const { return shown_; }
-  bool ended() const { return ended_; }
-  int exitStatus() const { return exitStatus_; }
-  bool boxOpen() const { return boxOpen_; }
+  bool ended() const { return hosted_.ended(); }
+  int exitStatus() const { return hosted_.exitStatus(); }
+  bool boxOpen() const { return hosted_.report() != nullptr; }
   // The box while one is up (boxOpen()), and its request's title and text.
   const ReportDialog& box() const { return box_; }
-  const ReportRequest& boxRequest() const { return *request_; }
+  const ReportRequest& boxRequest() const { return *hosted_.report(); }
   // What changed on the calendar's screen since this was last taken, as the
   // page's live region says it (web/screen_announcement.h); nothing while a
   // paste is still being typed, whose screens are said once it is in.
   std::optional<std::string> takeAnnouncement();
 
-  void publishScreen(const TextScreen& screen) override;
-  void showTextCursor(bool shown) override;
-  void startPause(int milliseconds) override;
-  void showReport(const ReportRequest& request) override;
-  void closeReport() override;
-  void exitProcess(int status) override;
-
  private:
   void answerBox(const ReportStep& step);
-  bool boxWaits() const { return boxOpen_ && !boxAnswered_; }
+  bool boxWaits() const { return boxOpen() && !hosted_.reportAnswered(); }
+  // Starts the box for a report that came since the last call.
+  void followReport();
   void compose();
 
   std::function<double()> now_;
-  TextScreen screen_;  // as the calendar last published it
-  bool cursorShown_ = false;
-  bool cursorLit_ = false;
-  double nextBlink_ = 0;
+  HostedConsole hosted_;
   ReportDialog box_;
-  std::optional<ReportRequest> request_;
-  bool boxOpen_ = false;
-  bool boxAnswered_ = false;  // the box waits only for the dialogue to take it down
-  std::optional<double> pauseEnd_;
+  std::uint64_t boxReport_ = 0;  // the number of the report the box shows
+  bool boxChanged_ = false;      // the box's focus moved
   bool pasteEndedInCR_ = false;  // the last piece pasted ended with a CR
   TextScreen announced_;         // the calendar's screen when last announced
   bool announcementDue_ = false;
-  bool changed_ = true;  // the screen, the box or the cursor changed since compose()
-  bool ended_ = false;
-  int exitStatus_ = 0;
   ShownScreen shown_;
-  CalendarSession session_{*this};
 };

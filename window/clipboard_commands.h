@@ -16,7 +16,7 @@
 
 #include "screen/text_screen.h"
 #include "window/window_command.h"
-#include "window/window_console.h"
+#include "dialogue/hosted_console.h"
 #include "window/x11_clipboard_reader.h"
 #include "window/x11_selections.h"
 
@@ -24,7 +24,7 @@ class ClipboardCommands {
  public:
   using Clock = std::chrono::steady_clock;
 
-  ClipboardCommands(const X11Display& x, Window window, WindowConsole& console)
+  ClipboardCommands(const X11Display& x, Window window, HostedConsole& console)
       : console_(console), owner_(x, window), reader_(x.display) {}
 
   // Remembers a Copy or a Paste given by the key press at `time`; other
@@ -49,7 +49,7 @@ class ClipboardCommands {
  private:
   void paste(std::string_view text);
 
-  WindowConsole& console_;
+  HostedConsole& console_;
   X11ClipboardOwner owner_;
   X11ClipboardReader reader_;
   bool copyRequested_ = false;

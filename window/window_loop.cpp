@@ -49,7 +49,7 @@ WindowLoop::WindowLoop(const X11Display& x, Window window, int width, int height
       windowManagerRuns_(windowManagerRuns(x)),
       canvas_(x, window),
       painter_(canvas_, width, height),
-      console_(leave),
+      console_(leave, HostedConsole::Clock::now, true),
       box_(x, window, input),
       clipboard_(x, window, console_) {}
 
@@ -184,7 +184,8 @@ void WindowLoop::takeKey(XKeyEvent& event) {
     sizing_.request(input.command);
     clipboard_.request(input.command, event.time);
   }
-  console_.take(input);
+  if (input.stopRequested) console_.requestStop();
+  for (const Key key : input.typed()) console_.enterKey(key);
 }
 
 void WindowLoop::takeStopSignals() {
@@ -217,15 +218,15 @@ void WindowLoop::wait() {
   // Events read into Xlib's queue meanwhile (a reply read them) are not on
   // the socket any more.
   if (XEventsQueued(x_.display, QueuedAlready) > 0) return;
-  std::optional<WindowConsole::Clock::time_point> due = console_.nextDeadline();
+  std::optional<HostedConsole::Clock::time_point> due = console_.nextDeadline();
   if (const auto giveUp = clipboard_.giveUpTime()) due = due ? std::min(*due, *giveUp) : *giveUp;
   // A paste waits to type its next keys as soon as the calendar has taken
   // these: look at the events and go on at once.
-  if (console_.pasteWaiting()) due = WindowConsole::Clock::time_point{};
+  if (console_.pasteWaiting()) due = HostedConsole::Clock::time_point{};
   timespec timeout{};
   timespec* until = nullptr;
   if (due) {
-    const auto left = std::max(*due - WindowConsole::Clock::now(), WindowConsole::Clock::duration::zero());
+    const auto left = std::max(*due - HostedConsole::Clock::now(), HostedConsole::Clock::duration::zero());
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     timeout.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
     timeout.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);

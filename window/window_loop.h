@@ -2,7 +2,7 @@
 #pragma once
 // The program's one loop in its window, on its one thread. Each turn it
 // takes the X server's events and the stop signals, feeds the calendar what
-// came (window/window_console.h) and lets it run on, then draws what
+// came (dialogue/hosted_console.h) and lets it run on, then draws what
 // changed, only that; then it sleeps in ppoll() on the X connection, the
 // signals and a paste's connection until one of them has something or the
 // next deadline (the cursor's blink, the end of a pause, a silent clipboard
@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/hosted_console.h"
 #include "window/clipboard_commands.h"
 #include "window/report_box.h"
 #include "window/screen_painter.h"
-#include "window/window_console.h"
 #include "window/window_sizing.h"
 #include "window/x11_display.h"
 #include "window/x11_drawing.h"
@@ -56,7 +56,7 @@ class WindowLoop {
   bool windowManagerRuns_;
   X11Canvas canvas_;
   ScreenPainter painter_;
-  WindowConsole console_;
+  HostedConsole console_;
   ReportBox box_;
   ClipboardCommands clipboard_;
   std::uint64_t boxReport_ = 0;  // the number of the report the box shows

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The window's side of the dialogue with the real calendar behind it: the
+// The console state of the front ends with the real calendar behind it: the
 // cursor's blink and the pauses as the loop's deadlines, what the loop is
 // told to draw, the report that is up and its number, and stops wherever the
-// calendar waits. Keys go in as the loop takes them, and the dialogue runs
-// on after each batch; the clock is the test's own.
+// calendar waits. Keys go in as a loop takes them, and the dialogue runs on
+// after each batch; the clock is the test's own.
 
-#include "window/window_console.h"
+#include "dialogue/hosted_console.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = WindowConsole::Clock;
+using Clock = HostedConsole::Clock;
 
 constexpr std::string_view NavigationQuestion = "Press (N)ext, (P)revious, (D)ifferent, or (Q)uit? ";
 // Month 13 fails while the month is laid out: Unhandled Error #9 at statement 82.
@@ -25,15 +25,14 @@ constexpr std::string_view Month13 = "2024\r13\rg\r";
 // The console with its own clock and exit, and the calendar started. One at
 // a time: the dialogue's frames come from the process's one stack.
 struct Window {
-  Window() { console.start(); }
+  explicit Window(bool blinks = true)
+      : console([this](int status) { exitStatus = status; }, [this] { return now; }, blinks) {
+    console.start();
+  }
 
-  // Presses that typed these characters, then the loop's turn.
+  // Keys that typed these characters, then the loop's turn.
   void type(std::string_view characters) {
-    for (const char c : characters) {
-      KeyboardInput input;
-      input.add(oneCodeKey(static_cast<unsigned char>(c)));
-      console.take(input);
-    }
+    for (const char c : characters) console.enterKey(oneCodeKey(static_cast<unsigned char>(c)));
     turn();
   }
   // The loop's turn at the time `sinceStart`.
@@ -55,13 +54,13 @@ struct Window {
 
   Clock::time_point now{};
   std::optional<int> exitStatus;
-  WindowConsole console{[this](int status) { exitStatus = status; }, [this] { return now; }};
+  HostedConsole console;
 };
 
 // A waiting question's only deadline is the blink, twice a second to the
 // nanosecond, counted from the turn that was due, so that a loop woken late
 // keeps the rhythm; a change restarts it lit.
-TEST(WindowConsole, TheBlinkIsTheQuestionsOnlyDeadlineAndAChangeRestartsItLit) {
+TEST(HostedConsole, TheBlinkIsTheQuestionsOnlyDeadlineAndAChangeRestartsItLit) {
   Window window;
   ASSERT_TRUE(window.console.takeChanged());
   EXPECT_TRUE(window.console.cursorLit());
@@ -89,7 +88,7 @@ TEST(WindowConsole, TheBlinkIsTheQuestionsOnlyDeadlineAndAChangeRestartsItLit) {
   EXPECT_EQ(window.console.nextDeadline(), Clock::time_point{} + 60s + 500ms);
 }
 
-TEST(WindowConsole, WithoutTheCursorNothingIsDueAndAPauseEndsOnTime) {
+TEST(HostedConsole, WithoutTheCursorNothingIsDueAndAPauseEndsOnTime) {
   Window window;
   window.type("2024\r11\rg\rq\r");
   ASSERT_EQ(window.row(25), "Press any key to continue");
@@ -109,10 +108,20 @@ TEST(WindowConsole, WithoutTheCursorNothingIsDueAndAPauseEndsOnTime) {
   EXPECT_EQ(paused.row(1), "year? 20");
 }
 
+// A console whose platform shows its own cursor (a terminal) never wakes
+// for a blink: a pause is its only deadline.
+TEST(HostedConsole, WhereThePlatformShowsTheCursorAPauseIsTheOnlyDeadline) {
+  Window terminal(false);
+  EXPECT_TRUE(terminal.console.cursorShown());
+  EXPECT_EQ(terminal.console.nextDeadline(), std::nullopt);
+  terminal.type("2\x07");
+  EXPECT_EQ(terminal.console.nextDeadline(), Clock::time_point{} + 250ms);
+}
+
 // Each report has a number of its own, so that a report that repeats the
 // last one's text is still a new box; answers after the first are not the
 // calendar's.
-TEST(WindowConsole, EachReportIsNumberedAndAnsweredOnce) {
+TEST(HostedConsole, EachReportIsNumberedAndAnsweredOnce) {
   Window window;
   window.type(Month13);
   ASSERT_NE(window.console.report(), nullptr);
@@ -136,7 +145,7 @@ TEST(WindowConsole, EachReportIsNumberedAndAnsweredOnce) {
 
 // The years before -4712 fail at statement 109 several times over: each
 // report is a box of its own though the text is the same.
-TEST(WindowConsole, AReportThatRepeatsItsTextIsANewReport) {
+TEST(HostedConsole, AReportThatRepeatsItsTextIsANewReport) {
   Window window;
   window.type("-5000\r1\rg\r");
   ASSERT_NE(window.console.report(), nullptr);
@@ -149,25 +158,21 @@ TEST(WindowConsole, AReportThatRepeatsItsTextIsANewReport) {
   EXPECT_EQ(window.console.reportNumber(), number + 1);
 }
 
-TEST(WindowConsole, AStopEndsTheRunWithStatus0WhereverTheCalendarWaits) {
+TEST(HostedConsole, AStopEndsTheRunWithStatus0WhereverTheCalendarWaits) {
   const std::string_view waits[] = {"2024\r1", Month13, "2024\r11\rg\rq\r", "20\x07"};
   for (const std::string_view keys : waits) {
-    for (const bool byKey : {true, false}) {
-      SCOPED_TRACE(testing::Message() << keys << (byKey ? ", Ctrl+Break" : ", a signal"));
+    {
+      SCOPED_TRACE(keys);
       Window window;
       window.type(keys);
       ASSERT_FALSE(window.exitStatus);
-      if (byKey) {
-        KeyboardInput stop;
-        stop.stopRequested = true;
-        window.console.take(stop);
-      } else {
-        window.console.requestStop();
-      }
+      window.console.requestStop();
       EXPECT_FALSE(window.exitStatus) << "the dialogue sees the stop when it runs on";
       window.turn();
       EXPECT_EQ(window.exitStatus, 0);
+      EXPECT_TRUE(window.console.ended());
       EXPECT_EQ(window.console.report(), nullptr);
+      EXPECT_EQ(window.console.nextDeadline(), std::nullopt) << "nothing is due once the run ended";
     }
   }
 }
