@@ -29,7 +29,7 @@ void PixelScreen::paintCell(int row, int column, const PaintedCell& cell) {
   const std::uint32_t background = paletteRgb(cell.cell.colour.background);
   for (int line = 0; line < GlyphHeight; ++line) {
     const unsigned bits = glyphLine(cell.cell.character, line, cell.cursor);
-    std::uint8_t* out = pixels_.data() + ((row * GlyphHeight + line) * CanvasWidth + column * GlyphWidth) * 4;
+    std::uint8_t* out = pixels_.data() + ((row * GlyphHeight + line) * ScreenPixelWidth + column * GlyphWidth) * 4;
     for (int x = 0; x < GlyphWidth; ++x, out += 4) {
       const std::uint32_t rgb = (bits & (0x80u >> x)) != 0 ? foreground : background;
       out[0] = static_cast<std::uint8_t>(rgb >> 16);

@@ -10,10 +10,8 @@
 #include <cstdint>
 
 #include "screen/font_8x16.h"
+#include "screen/screen_pixels.h"
 #include "web/page_console.h"
-
-constexpr int CanvasWidth = ScreenColumns * GlyphWidth;  // 640
-constexpr int CanvasHeight = ScreenRows * GlyphHeight;   // 400
 
 // Pixels of the canvas that changed: x, y, width, height; empty when nothing did.
 struct ChangedArea {
@@ -41,6 +39,6 @@ class PixelScreen {
 
   void paintCell(int row, int column, const PaintedCell& cell);
 
-  std::array<std::uint8_t, CanvasWidth * CanvasHeight * 4> pixels_{};
+  std::array<std::uint8_t, ScreenPixelWidth * ScreenPixelHeight * 4> pixels_{};
   std::array<std::array<PaintedCell, ScreenColumns>, ScreenRows> painted_{};
 };

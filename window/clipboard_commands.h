@@ -14,9 +14,9 @@
 #include <optional>
 #include <string_view>
 
+#include "dialogue/hosted_console.h"
 #include "screen/text_screen.h"
 #include "window/window_command.h"
-#include "dialogue/hosted_console.h"
 #include "window/x11_clipboard_reader.h"
 #include "window/x11_selections.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 int largestWholeScale(int width, int height) {
-  return std::max(0, std::min(width / WindowWidth, height / WindowHeight));
+  return std::max(0, std::min(width / ScreenPixelWidth, height / ScreenPixelHeight));
 }
 
 ScreenPlacement placeScreen(int windowWidth, int windowHeight) {
@@ -13,15 +13,15 @@ ScreenPlacement placeScreen(int windowWidth, int windowHeight) {
   ScreenPlacement placement;
   placement.scale = largestWholeScale(windowWidth, windowHeight);
   if (placement.scale > 0) {
-    placement.width = WindowWidth * placement.scale;
-    placement.height = WindowHeight * placement.scale;
-  } else if (windowWidth * WindowHeight <= windowHeight * WindowWidth) {
+    placement.width = ScreenPixelWidth * placement.scale;
+    placement.height = ScreenPixelHeight * placement.scale;
+  } else if (windowWidth * ScreenPixelHeight <= windowHeight * ScreenPixelWidth) {
     // Narrower than the screen's aspect: the width decides.
     placement.width = windowWidth;
-    placement.height = windowWidth * WindowHeight / WindowWidth;
+    placement.height = windowWidth * ScreenPixelHeight / ScreenPixelWidth;
   } else {
     placement.height = windowHeight;
-    placement.width = windowHeight * WindowWidth / WindowHeight;
+    placement.width = windowHeight * ScreenPixelWidth / ScreenPixelHeight;
   }
   placement.left = (windowWidth - placement.width) / 2;
   placement.top = (windowHeight - placement.height) / 2;
@@ -31,10 +31,10 @@ ScreenPlacement placeScreen(int windowWidth, int windowHeight) {
 PixelArea areaOfCells(const ScreenPlacement& placement, const CellArea& cells) {
   // Window pixel x shows the screen's pixels from x * 640 / width to
   // (x + 1) * 640 / width; at a whole scale that is one pixel exactly.
-  const int firstX = (cells.left - 1) * GlyphWidth * placement.width / WindowWidth;
-  const int endX = (cells.right * GlyphWidth * placement.width + WindowWidth - 1) / WindowWidth;
-  const int firstY = (cells.top - 1) * GlyphHeight * placement.height / WindowHeight;
-  const int endY = (cells.bottom * GlyphHeight * placement.height + WindowHeight - 1) / WindowHeight;
+  const int firstX = (cells.left - 1) * GlyphWidth * placement.width / ScreenPixelWidth;
+  const int endX = (cells.right * GlyphWidth * placement.width + ScreenPixelWidth - 1) / ScreenPixelWidth;
+  const int firstY = (cells.top - 1) * GlyphHeight * placement.height / ScreenPixelHeight;
+  const int endY = (cells.bottom * GlyphHeight * placement.height + ScreenPixelHeight - 1) / ScreenPixelHeight;
   return {placement.left + firstX, placement.top + firstY, endX - firstX, endY - firstY};
 }
 

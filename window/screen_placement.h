@@ -4,12 +4,7 @@
 // largest whole scale that fits, centred, or, when not even 640x400 fits,
 // shrunk to fit with its aspect kept. Plain arithmetic, no window library.
 
-#include "screen/font_8x16.h"
-#include "screen/text_screen.h"
-
-// The calendar's screen in pixels, and the window's size at scale 1.
-constexpr int WindowWidth = ScreenColumns * GlyphWidth;  // 640
-constexpr int WindowHeight = ScreenRows * GlyphHeight;   // 400
+#include "screen/screen_pixels.h"
 
 struct ScreenPlacement {
   int scale = 1;  // window pixels along each screen pixel; 0 when shrunk

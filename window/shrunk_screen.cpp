@@ -40,7 +40,7 @@ int weightAt(const Coverage& coverage, int i) {
 
 }  // namespace
 
-void ShrunkScreen::clear() { colours_.assign(static_cast<std::size_t>(WindowWidth) * WindowHeight, Black); }
+void ShrunkScreen::clear() { colours_.assign(static_cast<std::size_t>(ScreenPixelWidth) * ScreenPixelHeight, Black); }
 
 void ShrunkScreen::paintCell(int row, int column, const Cell& cell, bool withCursor) {
   if (colours_.empty()) clear();
@@ -48,7 +48,7 @@ void ShrunkScreen::paintCell(int row, int column, const Cell& cell, bool withCur
   const int top = (row - 1) * GlyphHeight;
   for (int line = 0; line < GlyphHeight; ++line) {
     const unsigned bits = glyphLine(cell.character, line, withCursor);
-    unsigned char* out = colours_.data() + static_cast<std::size_t>(top + line) * WindowWidth + left;
+    unsigned char* out = colours_.data() + static_cast<std::size_t>(top + line) * ScreenPixelWidth + left;
     for (int x = 0; x < GlyphWidth; ++x) {
       out[x] = (bits & (0x80u >> x)) != 0 ? cell.colour.foreground : cell.colour.background;
     }
@@ -59,17 +59,17 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
   if (colours_.empty() || placement.width <= 0 || placement.height <= 0) return;
   // The weights of one window pixel add up to this: a sum of 8-bit channels
   // times it stays far below 2^31.
-  const std::int32_t total = WindowWidth * WindowHeight;
+  const std::int32_t total = ScreenPixelWidth * ScreenPixelHeight;
   const int bytesPerPixel = buffer.format.bytesPerPixel;
   for (int y = area.y; y < area.y + area.height; ++y) {
-    const Coverage down = coverageOf(y - placement.top, placement.height, WindowHeight);
+    const Coverage down = coverageOf(y - placement.top, placement.height, ScreenPixelHeight);
     unsigned char* out = buffer.at(area.x, y);
     for (int x = area.x; x < area.x + area.width; ++x, out += bytesPerPixel) {
-      const Coverage across = coverageOf(x - placement.left, placement.width, WindowWidth);
+      const Coverage across = coverageOf(x - placement.left, placement.width, ScreenPixelWidth);
       std::int32_t red = 0, green = 0, blue = 0;
       for (int j = down.first; j <= down.last; ++j) {
         const int rowWeight = weightAt(down, j);
-        const unsigned char* colours = colours_.data() + static_cast<std::size_t>(j) * WindowWidth;
+        const unsigned char* colours = colours_.data() + static_cast<std::size_t>(j) * ScreenPixelWidth;
         for (int i = across.first; i <= across.last; ++i) {
           const std::int32_t weight = rowWeight * weightAt(across, i);
           const std::uint32_t rgb = paletteRgb(colours[i]);

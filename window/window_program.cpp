@@ -93,7 +93,7 @@ int fittingScale(int requested, const X11Display& x, const FrameExtents& frame) 
 // The window's inside at this scale, centred on the usable area.
 ScreenRect centredWindow(const X11Display& x, int scale) {
   const ScreenRect usable = usableArea(x);
-  return centredInside(usable, WindowWidth * scale, WindowHeight * scale, FrameExtents{}, std::nullopt);
+  return centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, FrameExtents{}, std::nullopt);
 }
 
 }  // namespace

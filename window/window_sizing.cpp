@@ -69,8 +69,8 @@ void WindowSizing::toggleFullscreen() {
     changeWmState(x_, window_, ToggleState, x_.atoms.netWmStateFullscreen);
     return;
   }
-  windowed_ =
-      insideOf(x_, window_).value_or(ScreenRect{0, 0, WindowWidth * startingScale_, WindowHeight * startingScale_});
+  windowed_ = insideOf(x_, window_)
+                  .value_or(ScreenRect{0, 0, ScreenPixelWidth * startingScale_, ScreenPixelHeight * startingScale_});
   coversScreen_ = true;
   placeWindow(x_, window_, screenArea(x_), false);
   XRaiseWindow(x_.display, window_);
@@ -99,6 +99,7 @@ void WindowSizing::resizeTo(int scale) {
   }
   const std::optional<ScreenRect> current = insideOf(x_, window_);
   if (!current) return;
-  const ScreenRect inside = steps_.step(*current, WindowWidth * scale, WindowHeight * scale, frame(), usableArea(x_));
+  const ScreenRect inside =
+      steps_.step(*current, ScreenPixelWidth * scale, ScreenPixelHeight * scale, frame(), usableArea(x_));
   placeWindow(x_, window_, inside, false);
 }

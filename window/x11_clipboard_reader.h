@@ -51,10 +51,10 @@ class X11ClipboardReader {
   void readProperty(bool answer, std::uint64_t now);
   void endRequest();
 
-  void* programDisplay_;            // the program's Display
-  void* display_ = nullptr;         // the reader's own connection, once opened
-  unsigned long clipboard_ = 0;     // atoms: the selection,
-  unsigned long utf8_ = 0;          // the text's types,
+  void* programDisplay_;         // the program's Display
+  void* display_ = nullptr;      // the reader's own connection, once opened
+  unsigned long clipboard_ = 0;  // atoms: the selection,
+  unsigned long utf8_ = 0;       // the text's types,
   unsigned long compoundText_ = 0;
   unsigned long text_ = 0;
   unsigned long targets_ = 0;      // the list of what the owner offers,

@@ -10,7 +10,7 @@
 namespace {
 
 std::uint32_t rgbAt(const PixelScreen& screen, int x, int y) {
-  const std::uint8_t* p = screen.pixels() + (y * CanvasWidth + x) * 4;
+  const std::uint8_t* p = screen.pixels() + (y * ScreenPixelWidth + x) * 4;
   EXPECT_EQ(p[3], 0xFF);
   return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
 }
@@ -19,7 +19,7 @@ TEST(PixelScreen, PaintsAllOnceThenOnlyTheCellsThatChanged) {
   PixelScreen screen;
   ShownScreen shown;
   const ChangedArea first = screen.paint(shown);
-  EXPECT_EQ(first.width * first.height, CanvasWidth * CanvasHeight);
+  EXPECT_EQ(first.width * first.height, ScreenPixelWidth * ScreenPixelHeight);
   EXPECT_EQ(screen.paint(shown).width, 0);
 
   shown.cells.cells[2][5] = Cell{'A', TextColour{LightGrey, Black}};
