@@ -70,6 +70,11 @@ void WindowLoop::run() {
     draw();
     followReport();
     box_.showChanges();
+    // The first frame goes out before the input method is opened.
+    if (exposedOnce_ && !input_.inputMethodTried()) {
+      XFlush(x_.display);
+      input_.openInputMethod();
+    }
     wait();
   }
 }
@@ -82,6 +87,8 @@ void WindowLoop::takeEvents() {
   while (!stopSignalCame() && XEventsQueued(x_.display, reading) > 0) {
     XEvent event;
     XNextEvent(x_.display, &event);
+    // A key before the first frame: the input method composes it too.
+    if (event.type == KeyPress) input_.openInputMethod();
     if (input_.filter(event)) continue;
     handle(event);
   }
@@ -130,6 +137,7 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
       // another window covered is put back.
       painter_.exposed(PixelArea{event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
       drawDue_ = true;
+      exposedOnce_ = true;
       break;
     case ConfigureNotify:
       if (event.xconfigure.width != painter_.width() || event.xconfigure.height != painter_.height()) {

@@ -63,6 +63,7 @@ class WindowLoop {
   bool viewable_ = false;        // the window is mapped and can be seen
   bool mappedOnce_ = false;
   bool drawDue_ = false;         // the window was cleared or uncovered
+  bool exposedOnce_ = false;     // the window was shown
   Time lastTime_ = CurrentTime;  // of the latest event that carried one
   std::string keyText_;          // a press's text, kept between its lookup and its translation
   // What the last wait found to read: the X connection, the signals.

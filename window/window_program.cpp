@@ -50,9 +50,10 @@ int takeOverStopSignals() {
 }
 
 // The locale's character type, which decides the input method's compose
-// table and the text it gives; numbers and the rest stay the C locale's.
+// table and the text it gives (window/x11_input.h); numbers and the rest
+// stay the C locale's.
 void takeLocalesCharacterType() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr || XSupportsLocale() == False) std::setlocale(LC_CTYPE, "C");
+  if (std::setlocale(LC_CTYPE, "") == nullptr) std::setlocale(LC_CTYPE, "C");
 }
 
 // Whether `event` is the window manager's word on the frame of the window
@@ -139,8 +140,7 @@ int runInWindow(const WindowOptions& options) {
       }
     }
   }
-  X11Input input(x, window);
-  if (input.eventMask() != 0) XSelectInput(x.display, window, WindowEvents | input.eventMask());
+  X11Input input(x, window, WindowEvents);
   WindowSizing sizing(x, window, scale);
   if (options.fullscreen && !windowManagerSupports(x, x.atoms.netWmStateFullscreen)) sizing.toggleFullscreen();
   WindowLoop loop(x, window, inside.width, inside.height, input, sizing, signalFd);

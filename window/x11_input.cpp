@@ -2,6 +2,7 @@
 #include "window/x11_input.h"
 
 #include <array>
+#include <clocale>
 
 namespace {
 
@@ -13,7 +14,7 @@ bool isAlt(KeySym symbol) {
 // NumLock: Alt_L shares its key with Meta_L one level up.
 constexpr int LevelsLookedAt = 2;
 
-XIM openInputMethod(Display* display) {
+XIM openMethod(Display* display) {
   if (XSetLocaleModifiers("") != nullptr) {
     if (XIM method = XOpenIM(display, nullptr, nullptr, nullptr)) return method;
   }
@@ -25,24 +26,32 @@ XIM openInputMethod(Display* display) {
 
 }  // namespace
 
-X11Input::X11Input(const X11Display& x, Window window) : x_(x) {
-  method_ = openInputMethod(x.display);
-  if (method_ != nullptr) {
-    context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window,
-                         XNFocusWindow, window, nullptr);
-  }
-  if (context_ != nullptr) {
-    XGetICValues(context_, XNFilterEvents, &eventMask_, nullptr);
-    // Xlib's own input method asks for releases too, and composes from
-    // presses alone: a key is one event, one wake-up.
-    eventMask_ &= ~KeyReleaseMask;
-    XSetICFocus(context_);
-  }
+X11Input::X11Input(const X11Display& x, Window window, long windowEvents)
+    : x_(x), window_(window), windowEvents_(windowEvents) {
   // Now rather than at the first key, which would wait for the server twice.
   findModifierMasks();
 }
 
-bool X11Input::filter(XEvent& event) { return XFilterEvent(&event, XNone) == True; }
+void X11Input::openInputMethod() {
+  if (tried_) return;
+  tried_ = true;
+  if (XSupportsLocale() == False) std::setlocale(LC_CTYPE, "C");
+  method_ = openMethod(x_.display);
+  if (method_ != nullptr) {
+    context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window_,
+                         XNFocusWindow, window_, nullptr);
+  }
+  if (context_ == nullptr) return;
+  long wanted = 0;
+  XGetICValues(context_, XNFilterEvents, &wanted, nullptr);
+  // Xlib's own input method asks for releases too, and composes from
+  // presses alone: a key is one event, one wake-up.
+  wanted &= ~KeyReleaseMask;
+  if ((wanted & ~windowEvents_) != 0) XSelectInput(x_.display, window_, windowEvents_ | wanted);
+  XSetICFocus(context_);
+}
+
+bool X11Input::filter(XEvent& event) { return context_ != nullptr && XFilterEvent(&event, XNone) == True; }
 
 PressedKey X11Input::pressOf(XKeyEvent& event, std::string& text) {
   if (context_ == nullptr) {

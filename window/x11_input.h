@@ -8,9 +8,10 @@
 //
 // Only presses are asked for on the calendar's window, never releases: the
 // press carries all there is to know, and a key costs one event, one
-// wake-up. The input method is opened once at start; with the locale's
-// compose table cached (window/x11_compose_cache.h) that costs well under a
-// millisecond.
+// wake-up. The input method (the locale's compose table, cached by
+// window/x11_compose_cache.h) is opened once the first frame is out, or at
+// the first key if that comes sooner: the window shows its screen without
+// waiting for it.
 
 #include <string>
 
@@ -19,15 +20,17 @@
 
 class X11Input {
  public:
-  // Opens the input method for `window` (XMODIFIERS's, else Xlib's own);
-  // without one, presses are looked up without it.
-  X11Input(const X11Display& x, Window window);
+  // Input for `window`, which listens to `windowEvents`.
+  X11Input(const X11Display& x, Window window, long windowEvents);
   X11Input(const X11Input&) = delete;
   X11Input& operator=(const X11Input&) = delete;
 
-  // The events the input method needs besides the window's own, releases
-  // left out.
-  long eventMask() const { return eventMask_; }
+  // Opens the input method (XMODIFIERS's, else Xlib's own) in the locale's
+  // character type, or the C locale's where Xlib has none for it, and has
+  // the window listen to the events it needs as well, releases left out;
+  // without one, presses are looked up without it. Once; true once done.
+  void openInputMethod();
+  bool inputMethodTried() const { return tried_; }
 
   // Whether the input method took this event as part of what it composes;
   // such an event is not the program's.
@@ -48,9 +51,11 @@ class X11Input {
   void findModifierMasks();
 
   const X11Display& x_;
+  Window window_;
+  long windowEvents_;
+  bool tried_ = false;
   XIM method_ = nullptr;
   XIC context_ = nullptr;
-  long eventMask_ = 0;
   // Which of the X modifiers Mod1 to Mod5 carry Alt and NumLock depends on
   // the keyboard map.
   unsigned altMask_ = 0;

@@ -146,6 +146,14 @@ class ComposeCache(WindowTest):
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
 
         cache = os.path.join(home, ".cache", "perpetual-calendar")
+        # The input method reads the table, and Xlib writes its cache, once
+        # the first frame is out.
+        def cached():
+            files = os.listdir(cache) if os.path.isdir(cache) else []
+            return len(files) == 1 and os.path.getsize(os.path.join(cache, files[0])) > 100_000
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not cached() and time.monotonic() < deadline:
+            time.sleep(0.05)
         self.assertEqual(os.stat(cache).st_uid, pwd.getpwnam("nobody").pw_uid)
         self.assertEqual(os.stat(cache).st_mode & 0o777, 0o700, "the cache is the user's alone")
         files = os.listdir(cache)
