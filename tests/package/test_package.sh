@@ -93,7 +93,7 @@ spec = importlib.util.spec_from_file_location("make_font", "tools/make_font.py")
 make_font = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(make_font)
 notice = words(" ".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines()))
-font = copyright.find_files_paragraph("window/font_8x16.cpp")
+font = copyright.find_files_paragraph("screen/font_8x16.cpp")
 origin = font.comment[:font.comment.index("whose notice is") + len("whose notice is")] + ":"
 if words(" ".join([origin, font.copyright, font.license.text])) != notice:
     problems.append("the font's paragraph is not the font's notice")
