@@ -4,7 +4,8 @@
 # (but the one that only a package for Debian's own archive can avoid), it
 # holds every file a desktop expects, its dependencies come from the binary,
 # and the program in it runs. Also checks that the committed icons and the
-# font's notice in the copyright file are what their sources make.
+# font's notice in the copyright file are what their sources make, and that
+# every path of the source tree that the documents name exists.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -13,6 +14,10 @@ fail() {
   echo "FAILED: $*" >&2
   failures=$((failures + 1))
 }
+
+# README.md and doc/*.md: the rule for what counts as a path is written at
+# the top of the script.
+python3 tests/package/document_paths.py || fail "the documents name paths that are not in the source tree"
 
 deb=$(bash scripts/package.sh | tail -n 1)
 echo "checking $deb"
