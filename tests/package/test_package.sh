@@ -4,7 +4,8 @@
 # (but the one that only a package for Debian's own archive can avoid), it
 # holds every file a desktop expects, its dependencies come from the binary,
 # and the program in it runs. Also checks that the committed icons and the
-# font's notice in the copyright file are what their sources make.
+# font's notice in the copyright file are what their sources make, and that
+# every path of the source tree that the documents name exists.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -13,6 +14,10 @@ fail() {
   echo "FAILED: $*" >&2
   failures=$((failures + 1))
 }
+
+# README.md and doc/*.md: the rule for what counts as a path is written at
+# the top of the script.
+python3 tests/package/document_paths.py || fail "the documents name paths that are not in the source tree"
 
 deb=$(bash scripts/package.sh | tail -n 1)
 echo "checking $deb"
@@ -93,7 +98,7 @@ spec = importlib.util.spec_from_file_location("make_font", "tools/make_font.py")
 make_font = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(make_font)
 notice = words(" ".join(line[3:] if line.startswith("// ") else line[2:] for line in make_font.NOTICE.splitlines()))
-font = copyright.find_files_paragraph("window/font_8x16.cpp")
+font = copyright.find_files_paragraph("screen/font_8x16.cpp")
 origin = font.comment[:font.comment.index("whose notice is") + len("whose notice is")] + ":"
 if words(" ".join([origin, font.copyright, font.license.text])) != notice:
     problems.append("the font's paragraph is not the font's notice")
