@@ -2,8 +2,8 @@
 #pragma once
 // Where Xlib keeps the compose table it reads for the input method.
 //
-// Opening the input method (which the window library does before it can make
-// a window) makes Xlib read the locale's compose table: in a UTF-8 locale
+// Opening the input method (which the window does once its first frame is
+// out) makes Xlib read the locale's compose table: in a UTF-8 locale
 // 500 KB of text, about 10 ms of every start. Xlib can keep the parsed table
 // in a cache file and map it on later starts (well under 1 ms), but only in a
 // directory that exists: the one XCOMPOSECACHE names, else a system one that

@@ -3,7 +3,7 @@
 """Prints what a storm of keys costs the program: it starts the program in a
 private Xvfb, waits for the year question, presses KEYS random keys through
 XTEST at the server's full speed, and reads the process's own counters until
-its window thread is idle again; then it checks that the program still waits
+its program's thread is idle again; then it checks that the program still waits
 at the year question and answers it normally. With --held-up the program is
 stopped (SIGSTOP) while the keys are sent and goes on once all are sent, so
 that it finds the whole storm waiting, as behind a box or on a busy machine.
@@ -22,7 +22,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-# The window thread counts as busy in a sampling step in which it ran for
+# The program's thread counts as busy in a sampling step in which it ran for
 # more than this share of the step; the cursor blink costs far less.
 BUSY_SHARE = 0.2
 STEP_SECONDS = 0.01
@@ -48,7 +48,7 @@ def memory_kib(pid, key):
 
 
 def wait_until_window_thread_idle(pid):
-    """The moment the window thread was last busy, once it has been quiet
+    """The moment the program's thread was last busy, once it has been quiet
     for QUIET_SECONDS."""
     last_busy = time.monotonic()
     previous = run_seconds(pid, pid)
@@ -95,9 +95,9 @@ def main():
         window_used = run_seconds(pid, pid) - window_before
         process_used = process_run_seconds(pid) - process_before
         print(f"{len(keys)} keys sent in {sent - start:.2f} s{' to the stopped program' if arguments.held_up else ''}; "
-              f"window thread idle {max(0.0, idle - sent):.2f} s after the last key was sent"
+              f"program's thread idle {max(0.0, idle - sent):.2f} s after the last key was sent"
               f"{' and the program went on' if arguments.held_up else ''}")
-        print(f"processor time: window thread {window_used:.2f} s "
+        print(f"processor time: program's thread {window_used:.2f} s "
               f"({1e6 * window_used / len(keys):.1f} us a key), whole process {process_used:.2f} s")
         print(f"memory: {resident_before / 1024:.1f} MB resident before, "
               f"{memory_kib(pid, 'VmRSS') / 1024:.1f} MB after, {memory_kib(pid, 'VmHWM') / 1024:.1f} MB peak")
