@@ -381,6 +381,8 @@ class FrontEndsProgram(unittest.TestCase):
     def test_without_proc_the_message_names_an_absolute_path(self):
         # A mount namespace of the test's own, with an empty /proc: started
         # by a relative path, the program still finds its own directory.
+        if "ASAN_OPTIONS" in os.environ:
+            self.skipTest("the sanitizers' runtime reads /proc itself")
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
         shutil.copy(shutil.which(PROGRAM), folder)
