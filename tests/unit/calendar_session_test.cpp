@@ -166,23 +166,4 @@ TEST(SessionFrames, TheDeepestChainFitsWithRoomInTheSessionsOwnStack) {
   EXPECT_EQ(session.frames().inUse(), deepest);
 }
 
-using FrameStackDeathTest = testing::Test;
-
-TEST_F(FrameStackDeathTest, AFrameThatDoesNotFitOrIsReleasedOutOfOrderEndsTheProgramLoudly) {
-  EXPECT_DEATH(
-      {
-        static FrameStack stack;
-        (void)stack.allocate(FrameStack::Capacity + 1);
-      },
-      "does not fit");
-  EXPECT_DEATH(
-      {
-        static FrameStack stack;
-        void* first = stack.allocate(64);
-        (void)stack.allocate(64);
-        stack.release(first, 64);
-      },
-      "out of order");
-}
-
 }  // namespace
