@@ -24,17 +24,18 @@ enum class DialogueStep { AskRequest, ShowMonth, EndProgram };
 
 // What a suspended dialogue waits for.
 enum class RunWait {
-  Nothing,   // it runs, or has not started
+  Nothing,  // it runs, or has not started
   KeyOrStop,
-  Pause,     // the end of a pause, or a stop
-  Report,    // the answer of a report box, or a stop
-  End,       // nothing: the run is over
+  Pause,   // the end of a pause, or a stop
+  Report,  // the answer of a report box, or a stop
+  End,     // nothing: the run is over
 };
 
 struct CalendarRun {
   explicit CalendarRun(Console& runConsole) : console(runConsole) {}
 
   Console& console;
+  FrameStack frames;  // where the frames of the run's tasks come from
   TextScreen screen;
   CalendarTables tables;
   CalendarRequest request;

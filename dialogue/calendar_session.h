@@ -47,6 +47,8 @@ class CalendarSession {
   bool ended() const { return run_.ended; }
   RunWait waitingFor() const { return run_.waitingFor; }
   const CalendarRun& run() const { return run_; }
+  // Where the frames of the session's dialogue come from.
+  const FrameStack& frames() const { return run_.frames; }
 
  private:
   void movePastedKeysIn();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The dialogue's coroutines: Task<T>, a piece of the dialogue that its caller
-// co_awaits, and the fixed block their frames come from.
+// co_awaits, and the fixed blocks their frames come from.
 //
 // The dialogue reads top-down as one flow of control. Every place where it
 // waits (a key, a pause, a report's answer) suspends the chain of tasks, and
@@ -13,12 +13,21 @@
 // awaited one after the other. (Symmetric transfer would need tail calls,
 // which WebAssembly does not promise.) Its frame goes with the Task object.
 //
-// Frames never come from the heap: each task is awaited by the coroutine that
-// made it, so frames are made and destroyed strictly nested, and a stack over
-// one fixed block suffices. The block holds the deepest chain the dialogue
-// makes (under 4 KB, with GCC or with Clang and AddressSanitizer) four times over; a frame that does
-// not fit, or one released out of order, ends the program with a message,
-// which fails any test that gets there.
+// Frames never come from the heap but from a frame stack, a fixed block that
+// each run of the dialogue has for its own (CalendarRun::frames), so that two
+// runs side by side never share one. Every task takes what holds its frame
+// stack as its first parameter (the run, or a FrameStack itself), and its
+// frame comes from there: a task whose first parameter holds none does not
+// compile, nor, with GCC, one without parameters. (Clang may keep the frame of
+// a task that it sees made and destroyed within another inside that one's.)
+// A frame records its stack after its own end, so that releasing it needs
+// nothing else. Each task is awaited by the coroutine that made it, so the
+// frames of a run are made and destroyed strictly nested, and a stack over one
+// block suffices. The block holds the deepest chain the dialogue makes (under
+// 3 KB, with GCC or with Clang and AddressSanitizer) five times over. A frame
+// that does not fit, one released out of order, or a frame stack that goes
+// while frames are still on it ends the program with a message, which fails
+// any test that gets there.
 //
 // Exceptions never leave a task: the dialogue throws nothing.
 //
@@ -36,6 +45,7 @@ namespace coroutines = std::experimental;
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -45,25 +55,41 @@ class FrameStack {
   static constexpr std::size_t Capacity = 16 * 1024;
   static constexpr std::size_t Alignment = alignof(std::max_align_t);
 
+  FrameStack() = default;
+  FrameStack(const FrameStack&) = delete;
+  FrameStack& operator=(const FrameStack&) = delete;
+  ~FrameStack() {
+    if (top_ != 0) fail("coroutine frames outlive their frame stack");
+  }
+
+  // A frame of `size` bytes on top of this stack.
   void* allocate(std::size_t size) {
-    const std::size_t rounded = roundUp(size);
-    if (rounded > Capacity - top_) fail("a coroutine frame does not fit in the frame stack");
-    void* frame = block_ + top_;
+    const std::size_t rounded = roundUp(size + sizeof(FrameStack*));
+    if (rounded > Capacity || top_ > Capacity - rounded) fail("a coroutine frame does not fit in the frame stack");
+    unsigned char* frame = block_ + top_;
+    FrameStack* const owner = this;
+    std::memcpy(frame + size, &owner, sizeof owner);
     top_ += rounded;
     if (top_ > highWater_) highWater_ = top_;
     return frame;
   }
 
-  void release(void* frame, std::size_t size) {
-    const std::size_t rounded = roundUp(size);
-    if (rounded > top_ || frame != block_ + (top_ - rounded)) fail("coroutine frames released out of order");
-    top_ -= rounded;
+  // Gives a frame of `size` bytes back to the stack it came from, of which it
+  // must be the top.
+  static void release(void* frame, std::size_t size) {
+    FrameStack* owner = nullptr;
+    std::memcpy(&owner, static_cast<unsigned char*>(frame) + size, sizeof owner);
+    owner->pop(static_cast<unsigned char*>(frame), roundUp(size + sizeof owner));
   }
 
   std::size_t inUse() const { return top_; }
   std::size_t highWater() const { return highWater_; }
 
  private:
+  void pop(const unsigned char* frame, std::size_t rounded) {
+    if (rounded > top_ || frame != block_ + (top_ - rounded)) fail("coroutine frames released out of order");
+    top_ -= rounded;
+  }
   static std::size_t roundUp(std::size_t size) { return (size + Alignment - 1) / Alignment * Alignment; }
   [[noreturn]] static void fail(const char* what) {
     std::fprintf(stderr, "perpetual-calendar: %s\n", what);
@@ -75,21 +101,29 @@ class FrameStack {
   std::size_t highWater_ = 0;
 };
 
-// The process's one stack of dialogue frames: the dialogue runs on one thread.
-inline FrameStack dialogueFrames;
-
 template <typename T = void>
 class Task;
 
 namespace task_detail {
 
+inline FrameStack& framesOf(FrameStack& frames) { return frames; }
+// A task's first parameter holds no frame stack when this does not compile.
+template <typename Holder>
+FrameStack& framesOf(Holder& holder) {
+  return holder.frames;
+}
+
 struct PromiseBase {
   coroutines::coroutine_handle<> continuation;  // the task that awaits this one
-  bool starting = false;                       // the awaiter's await_suspend is running this task
+  bool starting = false;                        // the awaiter's await_suspend is running this task
   bool finishedWhileStarting = false;
 
-  static void* operator new(std::size_t size) { return dialogueFrames.allocate(size); }
-  static void operator delete(void* frame, std::size_t size) { dialogueFrames.release(frame, size); }
+  // The frame comes from the frame stack that the task's first parameter holds.
+  template <typename Holder, typename... Rest>
+  static void* operator new(std::size_t size, Holder& holder, Rest&...) {
+    return framesOf(holder).allocate(size);
+  }
+  static void operator delete(void* frame, std::size_t size) { FrameStack::release(frame, size); }
 
   coroutines::suspend_always initial_suspend() noexcept { return {}; }
 

@@ -118,7 +118,6 @@ constexpr std::string_view WholeRun = "2024\r13\rg\rn\rp\rd\r1582\r10\rj\rq\rx";
 struct Outcome {
   int status = -1;
   bool criticalReport = false;
-  std::size_t framesLeft = 0;  // of the frame stack, once the dialogue is gone
 };
 
 Outcome runFailingAt(long allocation) {
@@ -127,6 +126,7 @@ Outcome runFailingAt(long allocation) {
   allocationsMade = 0;
   allocationsBeforeFailure = allocation;
   {
+    // A frame left behind by the dialogue ends the program when the run goes.
     CalendarRun run(console);
     Task<> dialogue = runCalendar(run);
     console.drive(run, dialogue);
@@ -135,7 +135,6 @@ Outcome runFailingAt(long allocation) {
   outcome.status = console.exitStatus;
   outcome.criticalReport = std::strncmp(console.lastTitle.data(), "Critical Error #16", 18) == 0 ||
                            std::strncmp(console.lastTitle.data(), "Critical Error #17", 18) == 0;
-  outcome.framesLeft = dialogueFrames.inUse();
   return outcome;
 }
 
@@ -149,7 +148,6 @@ TEST(AllocationFailure, EveryAllocationOfAWholeRunFailingEndsInAReportOrACleanEx
     Outcome outcome;
     ASSERT_NO_THROW(outcome = runFailingAt(allocation)) << "allocation " << allocation;
     ASSERT_EQ(outcome.status, 0) << "allocation " << allocation;
-    ASSERT_EQ(outcome.framesLeft, 0U) << "allocation " << allocation << ": frames outlive the dialogue";
     if (outcome.criticalReport) ++critical;
     if (allocationsMade < allocation) break;  // the run made fewer: every one has failed once
   }

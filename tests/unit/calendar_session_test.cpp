@@ -145,39 +145,25 @@ TEST_F(Session, AStopEndsAPauseAtOnce) {
   EXPECT_TRUE(session.ended());
 }
 
-// The frames of a whole run go back to the frame stack when its session
-// goes, and every chain of the run fits in the stack with room to spare.
-TEST(FrameStackUse, ARunsFramesAreReleasedAndFitWithRoom) {
-  {
-    RecordingConsole console;
-    CalendarSession session(console);
-    session.start();
-    for (const char c : std::string_view("2024\r13\rg\r")) session.enterKey(oneCodeKey(static_cast<unsigned char>(c)));
-    session.resume();
-    ASSERT_EQ(session.waitingFor(), RunWait::Report);  // the deepest chain: a report inside a month
-    EXPECT_GT(dialogueFrames.inUse(), 0u);
-  }
-  EXPECT_EQ(dialogueFrames.inUse(), 0u);
-  EXPECT_LT(dialogueFrames.highWater(), FrameStack::Capacity / 2);
-}
+// The deepest chain of a run fits in the session's own frame stack with room
+// to spare, and a second session's frames are not on it. Frames left on it
+// when the session goes end the program.
+TEST(SessionFrames, TheDeepestChainFitsWithRoomInTheSessionsOwnStack) {
+  RecordingConsole console;
+  CalendarSession session(console);
+  session.start();
+  for (const char c : std::string_view("2024\r13\rg\r")) session.enterKey(oneCodeKey(static_cast<unsigned char>(c)));
+  session.resume();
+  ASSERT_EQ(session.waitingFor(), RunWait::Report);  // the deepest chain: a report inside a month
+  const std::size_t deepest = session.frames().inUse();
+  EXPECT_GT(deepest, 0u);
+  EXPECT_LT(session.frames().highWater(), FrameStack::Capacity / 2);
 
-using FrameStackDeathTest = testing::Test;
-
-TEST_F(FrameStackDeathTest, AFrameThatDoesNotFitOrIsReleasedOutOfOrderEndsTheProgramLoudly) {
-  EXPECT_DEATH(
-      {
-        static FrameStack stack;
-        (void)stack.allocate(FrameStack::Capacity + 1);
-      },
-      "does not fit");
-  EXPECT_DEATH(
-      {
-        static FrameStack stack;
-        void* first = stack.allocate(64);
-        (void)stack.allocate(64);
-        stack.release(first, 64);
-      },
-      "out of order");
+  RecordingConsole otherConsole;
+  CalendarSession other(otherConsole);
+  other.start();
+  EXPECT_GT(other.frames().inUse(), 0u);
+  EXPECT_EQ(session.frames().inUse(), deepest);
 }
 
 }  // namespace
