@@ -222,7 +222,7 @@ class LostDisplay(unittest.TestCase):
                 self.addCleanup(x.close)
                 process, output = started(self, x.env)
                 time.sleep(delay)
-                x.process.kill()
+                x.kill_holding_its_number()
                 status = process.wait(timeout=WAIT_SECONDS)
                 output.seek(0)
                 said = output.read()

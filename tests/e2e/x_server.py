@@ -3,6 +3,7 @@
 
 import os
 import select
+import socket
 import subprocess
 import time
 
@@ -94,5 +95,20 @@ class XServer:
                 return self.geometry(window)
             window = parent.split(":", 1)[1].split()[0]
 
+    def kill_holding_its_number(self):
+        """Kills the server at once, as a crash would, and keeps its display
+        number from the servers of tests running beside this one until
+        close(): a program still on its way to the display must find nothing
+        there, not another test's server that took the number over. The
+        server's abstract socket name is bound again, never listened on: a
+        new server passes the number over, and a connection is refused."""
+        self.process.kill()
+        self.process.wait()
+        self.held_name = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.held_name.bind(f"\0/tmp/.X11-unix/X{self.display[1:]}")
+
     def close(self):
         end_process(self.process)
+        held = getattr(self, "held_name", None)
+        if held is not None:
+            held.close()
