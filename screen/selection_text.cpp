@@ -122,3 +122,14 @@ std::string utf8OfSelectionText(std::string_view bytes, SelectionEncoding encodi
   }
   return std::string(bytes);
 }
+
+std::string latin1OfUtf8(std::string_view utf8) {
+  std::string latin1;
+  latin1.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const Utf8Step step = firstCharacterOfUtf8(utf8);
+    latin1 += step.character >= 0 && step.character <= 0xFF ? static_cast<char>(step.character) : '?';
+    utf8.remove_prefix(step.length);
+  }
+  return latin1;
+}

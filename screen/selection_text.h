@@ -25,3 +25,7 @@ enum class SelectionEncoding { Utf8, Latin1, CompoundText };
 // `bytes` as UTF-8; UTF-8 comes back as it is (its malformed sequences are
 // left for the reading of the text to drop).
 std::string utf8OfSelectionText(std::string_view bytes, SelectionEncoding encoding);
+
+// The other way, for an owner of a selection asked for STRING: UTF-8 as
+// ISO 8859-1, each character beyond it, and each malformed byte, as '?'.
+std::string latin1OfUtf8(std::string_view utf8);

@@ -46,7 +46,6 @@ WindowLoop::WindowLoop(const X11Display& x, Window window, int width, int height
       input_(input),
       sizing_(sizing),
       signalFd_(signalFd),
-      windowManagerRuns_(windowManagerRuns(x)),
       canvas_(x, window),
       painter_(canvas_, width, height),
       console_(leave, HostedConsole::Clock::now, true),
@@ -151,7 +150,7 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
     case MapNotify:
       viewable_ = true;
       // Without a window manager nobody gives the new window the keyboard.
-      if (!mappedOnce_ && !windowManagerRuns_) focusWindow(x_, window_);
+      if (!mappedOnce_ && !x_.manager.runs) focusWindow(x_, window_);
       mappedOnce_ = true;
       break;
     case UnmapNotify:
@@ -161,7 +160,7 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
       // A modal box keeps the keyboard under a window manager; without one,
       // only a user's own tool focuses a window, and whatever it focuses
       // keeps the keyboard.
-      if (box_.isOpen() && windowManagerRuns_ && isRealFocusChange(event.xfocus)) box_.ownerFocused(lastTime_);
+      if (box_.isOpen() && x_.manager.runs && isRealFocusChange(event.xfocus)) box_.ownerFocused(lastTime_);
       break;
     case ClientMessage:
       if (event.xclient.message_type == x_.atoms.wmProtocols &&

@@ -53,7 +53,6 @@ class WindowLoop {
   X11Input& input_;
   WindowSizing& sizing_;
   int signalFd_;
-  bool windowManagerRuns_;
   X11Canvas canvas_;
   ScreenPainter painter_;
   HostedConsole console_;

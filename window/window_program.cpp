@@ -87,13 +87,12 @@ std::optional<FrameExtents> awaitFrameExtents(const X11Display& x, Window window
 
 // The largest whole scale up to `requested` whose window, with its frame,
 // fits the usable area.
-int fittingScale(int requested, const X11Display& x, const FrameExtents& frame) {
-  return steppedScale(requested, 0, largestScaleInside(usableArea(x), frame));
+int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame) {
+  return steppedScale(requested, 0, largestScaleInside(usable, frame));
 }
 
 // The window's inside at this scale, centred on the usable area.
-ScreenRect centredWindow(const X11Display& x, int scale) {
-  const ScreenRect usable = usableArea(x);
+ScreenRect centredWindow(const ScreenRect& usable, int scale) {
   return centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, FrameExtents{}, std::nullopt);
 }
 
@@ -123,26 +122,27 @@ int runInWindow(const WindowOptions& options) {
   const X11Display x = *opened.x;
   handleXErrors();
 
-  int scale = fittingScale(options.scale, x, FrameExtents{});
-  ScreenRect inside = centredWindow(x, scale);
+  const ScreenRect usable = usableArea(x);
+  int scale = fittingScale(options.scale, usable, FrameExtents{});
+  ScreenRect inside = centredWindow(usable, scale);
   const Window window = makeWindow(x, inside, "Untitled", WindowEvents, false);
   markAsMainWindow(x, window, options.fullscreen);
   // Where a frame may make the scale asked for too large for the screen,
   // the window manager is asked for it first, so that the window opens at
   // the scale it keeps.
-  if (scale > 1 && !options.fullscreen && windowManagerSupports(x, x.atoms.netRequestFrameExtents)) {
+  if (scale > 1 && !options.fullscreen && x.manager.supports(x.atoms.netRequestFrameExtents)) {
     if (const std::optional<FrameExtents> frame = awaitFrameExtents(x, window, signalFd)) {
-      const int framed = fittingScale(scale, x, *frame);
+      const int framed = fittingScale(scale, usable, *frame);
       if (framed != scale) {
         scale = framed;
-        inside = centredWindow(x, scale);
+        inside = centredWindow(usable, scale);
         placeWindow(x, window, inside, false);
       }
     }
   }
   X11Input input(x, window, WindowEvents);
   WindowSizing sizing(x, window, scale);
-  if (options.fullscreen && !windowManagerSupports(x, x.atoms.netWmStateFullscreen)) sizing.toggleFullscreen();
+  if (options.fullscreen && !x.manager.supports(x.atoms.netWmStateFullscreen)) sizing.toggleFullscreen();
   WindowLoop loop(x, window, inside.width, inside.height, input, sizing, signalFd);
   loop.run();
 }

@@ -15,7 +15,7 @@ WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale
     : x_(x),
       window_(window),
       startingScale_(startingScale),
-      managerMakesFullscreen_(windowManagerSupports(x, x.atoms.netWmStateFullscreen)) {}
+      managerMakesFullscreen_(x.manager.supports(x.atoms.netWmStateFullscreen)) {}
 
 void WindowSizing::request(WindowCommand command) {
   switch (command) {
@@ -44,13 +44,17 @@ bool WindowSizing::applyPending(int width, int height) {
   // Steps in a row add up to one new size, asked for once: the window's
   // size as the loop knows it lags behind every request not yet answered.
   std::optional<int> scale;
+  // The largest scale that fits the screen, asked of the server once for
+  // the steps of a burst.
+  std::optional<int> largest;
   for (std::size_t i = 0; i < count; ++i) {
     if (pending_[i] == WindowCommand::ToggleFullscreen) {
       if (scale) resizeTo(*scale);
       scale.reset();
       toggleFullscreen();
     } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
-      scale = steppedTo(pending_[i], scale, width, height);
+      if (!largest) largest = largestScaleInside(usableArea(x_), frame());
+      scale = steppedTo(pending_[i], scale, width, height, *largest);
     }
   }
   if (scale) resizeTo(*scale);
@@ -76,16 +80,15 @@ void WindowSizing::toggleFullscreen() {
   XRaiseWindow(x_.display, window_);
 }
 
-void WindowSizing::statesChanged() { managerFullscreen_ = hasWmState(x_, window_, x_.atoms.netWmStateFullscreen); }
+void WindowSizing::statesChanged() { managerFullscreen_ = hasWmState(x_, window_, {x_.atoms.netWmStateFullscreen}); }
 
 FrameExtents WindowSizing::frame() const { return frameExtents(x_, window_).value_or(FrameExtents{}); }
 
-std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from, int width,
-                                           int height) const {
+std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
+                                           int largest) const {
   if (command == WindowCommand::StartingScale) return startingScale_;
   if (!from) from = largestWholeScale(width, height);
-  const int scale =
-      steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largestScaleInside(usableArea(x_), frame()));
+  const int scale = steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largest);
   if (scale == 0) return std::nullopt;  // below scale 1 a step down changes nothing
   return scale;
 }
@@ -93,8 +96,7 @@ std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<
 // Grows or shrinks the window about its centre, kept with its frame on the
 // screen, and returns at once.
 void WindowSizing::resizeTo(int scale) {
-  if (hasWmState(x_, window_, x_.atoms.netWmStateMaximizedHorz) ||
-      hasWmState(x_, window_, x_.atoms.netWmStateMaximizedVert)) {
+  if (hasWmState(x_, window_, {x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert})) {
     changeWmState(x_, window_, RemoveState, x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert);
   }
   const std::optional<ScreenRect> current = insideOf(x_, window_);

@@ -36,8 +36,10 @@ class WindowSizing {
  private:
   bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
   // The whole scale that a step leads to from `from` (from the window's
-  // size when not given); nothing when the step changes nothing.
-  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from, int width, int height) const;
+  // size, width x height, when not given) up to `largest`; nothing when
+  // the step changes nothing.
+  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
+                               int largest) const;
   void resizeTo(int scale);
   FrameExtents frame() const;
 

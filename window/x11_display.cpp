@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/x11_display.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -160,20 +161,18 @@ OpenedDisplay openX11Display() {
     XCloseDisplay(display);
     return opened;
   }
+  x.manager.runs = !longsOf(display, x.root, x.atoms.netSupportingWmCheck, XA_WINDOW, 1).empty();
+  if (x.manager.runs) {
+    for (const long atom : longsOf(display, x.root, x.atoms.netSupported, XA_ATOM, 4096)) {
+      x.manager.protocols.push_back(static_cast<Atom>(atom));
+    }
+  }
   opened.x = x;
   return opened;
 }
 
-bool windowManagerRuns(const X11Display& x) {
-  return !longsOf(x.display, x.root, x.atoms.netSupportingWmCheck, XA_WINDOW, 1).empty();
-}
-
-bool windowManagerSupports(const X11Display& x, Atom protocol) {
-  if (!windowManagerRuns(x)) return false;
-  for (const long atom : longsOf(x.display, x.root, x.atoms.netSupported, XA_ATOM, 4096)) {
-    if (static_cast<Atom>(atom) == protocol) return true;
-  }
-  return false;
+bool WindowManagerSupport::supports(Atom protocol) const {
+  return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
 }
 
 ScreenRect screenArea(const X11Display& x) {
@@ -211,9 +210,9 @@ std::optional<ScreenRect> insideOf(const X11Display& x, Window window) {
   return inside;
 }
 
-bool hasWmState(const X11Display& x, Window window, Atom state) {
+bool hasWmState(const X11Display& x, Window window, std::initializer_list<Atom> states) {
   for (const long atom : longsOf(x.display, window, x.atoms.netWmState, XA_ATOM, 64)) {
-    if (static_cast<Atom>(atom) == state) return true;
+    if (std::find(states.begin(), states.end(), static_cast<Atom>(atom)) != states.end()) return true;
   }
   return false;
 }

@@ -8,8 +8,10 @@
 // Includes Xlib, whose macros (None, Bool, Status...) clash with ordinary
 // names: only the window front end's X11 files include this header.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/pixel_buffer.h"
 #include "window/window_placement.h"
@@ -49,6 +51,18 @@ struct X11Atoms {
   Atom multiple;
 };
 
+// What the window manager said of itself when the display was opened: one
+// that follows the desktop conventions names a window of its own in
+// _NET_SUPPORTING_WM_CHECK on the root window while it runs, and the
+// protocols it supports in _NET_SUPPORTED. Read once: the answers decide
+// how the window is opened, sized and given the keyboard.
+struct WindowManagerSupport {
+  bool runs = false;
+  std::vector<Atom> protocols;
+
+  bool supports(Atom protocol) const;
+};
+
 struct X11Display {
   Display* display = nullptr;
   int screen = 0;
@@ -60,6 +74,7 @@ struct X11Display {
   Colormap colormap = 0;
   PixelFormat format;
   X11Atoms atoms{};
+  WindowManagerSupport manager;
 };
 
 struct OpenedDisplay {
@@ -72,12 +87,6 @@ struct OpenedDisplay {
 // Opens the display that DISPLAY names and chooses the visual (window/
 // visual_choice.h). Nothing is printed: the caller says what went wrong.
 OpenedDisplay openX11Display();
-
-// Whether a window manager that follows the desktop conventions runs (it
-// names a window of its own in _NET_SUPPORTING_WM_CHECK on the root window
-// while it does), and whether it names `protocol` among those it supports.
-bool windowManagerRuns(const X11Display& x);
-bool windowManagerSupports(const X11Display& x, Atom protocol);
 
 // The screen less any panels that a desktop keeps free (_NET_WORKAREA of
 // the current desktop), else the whole screen.
@@ -93,5 +102,5 @@ std::optional<FrameExtents> frameExtents(const X11Display& x, Window window);
 // nothing when the server cannot tell.
 std::optional<ScreenRect> insideOf(const X11Display& x, Window window);
 
-// Whether _NET_WM_STATE of `window` holds `state`.
-bool hasWmState(const X11Display& x, Window window, Atom state);
+// Whether _NET_WM_STATE of `window` holds any of `states`.
+bool hasWmState(const X11Display& x, Window window, std::initializer_list<Atom> states);

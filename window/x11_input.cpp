@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/x11_input.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
+
+#include "screen/selection_text.h"
 
 namespace {
 
@@ -55,24 +58,13 @@ bool X11Input::filter(XEvent& event) { return context_ != nullptr && XFilterEven
 
 PressedKey X11Input::pressOf(XKeyEvent& event, std::string& text) {
   if (context_ == nullptr) {
-    PressedKey press = plainPressOf(event);
     std::array<char, 32> bytes{};
     KeySym symbol = NoSymbol;
     const int length = XLookupString(&event, bytes.data(), static_cast<int>(bytes.size()), &symbol, nullptr);
-    // Xlib's own lookup gives Latin-1: as much as reaches the screen's code
-    // page is carried over as UTF-8.
-    text.clear();
-    for (int i = 0; i < length; ++i) {
-      const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-      if (byte < 0x80) {
-        text += static_cast<char>(byte);
-      } else {
-        text += static_cast<char>(0xC0 | (byte >> 6));
-        text += static_cast<char>(0x80 | (byte & 0x3F));
-      }
-    }
-    press.text = text;
-    return press;
+    // Xlib's own lookup gives ISO 8859-1.
+    text = utf8OfSelectionText(std::string_view(bytes.data(), static_cast<std::size_t>(std::max(length, 0))),
+                               SelectionEncoding::Latin1);
+    return PressedKey{static_cast<std::uint32_t>(symbol), baseSymbolOf(event), modifiersOf(event.state), text};
   }
   KeySym symbol = NoSymbol;
   Status status = XLookupNone;

@@ -3,22 +3,7 @@
 
 #include <utility>
 
-#include "screen/unicode_text.h"
-
-std::string latin1OfUtf8(std::string_view utf8) {
-  std::string latin1;
-  latin1.reserve(utf8.size());
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    const int length = utf8SequenceLength(static_cast<unsigned char>(utf8[at]));
-    const long character = length > 0 && at + length <= utf8.size()
-                               ? characterOfUtf8(utf8.substr(at, static_cast<std::size_t>(length)))
-                               : -1;
-    latin1 += character >= 0 && character <= 0xFF ? static_cast<char>(character) : '?';
-    at += length > 0 && character >= 0 ? static_cast<std::size_t>(length) : 1;
-  }
-  return latin1;
-}
+#include "screen/selection_text.h"
 
 void X11ClipboardOwner::own(std::string text, Time time) {
   text_ = std::move(text);

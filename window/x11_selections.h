@@ -34,7 +34,3 @@ class X11ClipboardOwner {
   Time ownedSince_ = CurrentTime;
   bool owned_ = false;
 };
-
-// The ISO 8859-1 form of UTF-8 text, as the STRING form is: each character
-// beyond it as '?', a malformed sequence too.
-std::string latin1OfUtf8(std::string_view utf8);
