@@ -13,7 +13,7 @@
 #include "app/command_line.h"
 #include "app/program_output.h"
 #if CALENDAR_WINDOW
-#include "window/window_program.h"
+#include "x11/window_program.h"
 #else
 #include "terminal/terminal_program.h"
 #endif

@@ -62,7 +62,7 @@
 # directory made for the run under /tmp, which also holds copies of the
 # calendar and the floor that the user can reach) as on a desktop, not as root: Xlib treats root apart, keeping
 # no cache of the compose table that every X program with an input method
-# reads at start-up (see window/x11_compose_cache.h), so the warm-up start
+# reads at start-up (see x11/compose_cache.h), so the warm-up start
 # leaves what a user's second start finds.
 #
 # The echo rules (bench/window_probe/echo_rule.h): the calendar's cursor is an

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Where painters put their pixels: memory for a rectangle of a window,
+// painted and then put into it. The X11 canvas (x11/x11_drawing.h) puts
+// them into a window on the X server; tests keep them in memory.
+
+#include "x11/pixel_buffer.h"
+
+class PixelTarget {
+ public:
+  virtual ~PixelTarget() = default;
+  // Memory for the window's rectangle at (left, top) of width x height;
+  // good until the next call.
+  virtual PixelBuffer strip(int left, int top, int width, int height) = 0;
+  // Puts what was painted into the strip.
+  virtual void put() = 0;
+  // Makes the whole window black.
+  virtual void clear() = 0;
+};

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "x11/report_box.h"
+
+#include <algorithm>
+#include <array>
+
+#include "screen/font_8x16.h"
+#include "x11/glyph_painting.h"
+#include "x11/report_keys.h"
+#include "x11/screen_placement.h"
+#include "x11/x11_windows.h"
+
+void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {
+  close(false);
+  if (!repeatsDetectable_) {
+    // Held keys then repeat as presses alone, not as release and press.
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(x_.display, True, &supported);
+    repeatsDetectable_ = true;
+  }
+  dialog_.start(request);
+  answered_ = false;
+  viewable_ = hasKeyboard_ = false;
+  const ScreenRect inside = placeOver(ownerInside);
+  window_ = makeWindow(x_, inside, request.title, BoxEvents, true);
+  markAsModalDialog(x_, window_, owner_);
+  canvas_.emplace(x_, window_);
+  takeHeldKeys(false);
+  XMapRaised(x_.display, window_);
+  // The keyboard can go only to a window that can be seen: the box takes it
+  // at its first expose.
+  focusPending_ = true;
+  paintDue_ = true;
+}
+
+void ReportBox::close(bool ownerViewable) {
+  if (window_ == 0) return;
+  canvas_.reset();
+  XDestroyWindow(x_.display, window_);
+  window_ = 0;
+  if (hasKeyboard_ && ownerViewable) focusWindow(x_, owner_);
+  hasKeyboard_ = false;
+}
+
+ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
+  scale_ = std::max(1, largestWholeScale(ownerInside.width, ownerInside.height));
+  const ReportLayout& layout = dialog_.layout();
+  const int width = layout.columns * GlyphWidth * scale_;
+  const int height = layout.rows * GlyphHeight * scale_;
+  // Centred over the owner's inside, whatever frames the two have: the same
+  // place each time for the same owner.
+  return centredInside(ownerInside, width, height, frameExtents(x_, owner_).value_or(FrameExtents{}), usableArea(x_));
+}
+
+void ReportBox::followOwner(const ScreenRect& ownerInside) {
+  if (window_ == 0) return;
+  const int before = scale_;
+  placeWindow(x_, window_, placeOver(ownerInside), true);
+  if (scale_ != before) paintDue_ = true;
+}
+
+void ReportBox::ownerFocused(Time time) {
+  if (window_ == 0) return;
+  activateWindow(x_, window_, time);
+  XRaiseWindow(x_.display, window_);
+  if (viewable_) focusWindow(x_, window_);
+}
+
+BoxOutcome ReportBox::handle(XEvent& event) {
+  switch (event.type) {
+    case KeyPress:
+      return keyPressed(event.xkey);
+    case KeyRelease:
+      held_.reset(event.xkey.keycode & 0xFF);
+      break;
+    case ButtonPress:
+    case ButtonRelease: {
+      if (event.xbutton.button != Button1 || answered_) break;
+      const int column = event.xbutton.x / (GlyphWidth * scale_);
+      const int row = event.xbutton.y / (GlyphHeight * scale_);
+      return apply(event.type == ButtonPress ? dialog_.mousePressed(column, row) : dialog_.mouseReleased(column, row));
+    }
+    case ClientMessage:
+      if (event.xclient.message_type == x_.atoms.wmProtocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow && !answered_) {
+        answered_ = true;
+        return {dialog_.refusal()};
+      }
+      break;
+    case MapNotify:
+      // Shown again after being minimised: it takes the keyboard back.
+      viewable_ = true;
+      focusPending_ = true;
+      break;
+    case UnmapNotify:
+      viewable_ = false;
+      break;
+    case Expose:
+      paintDue_ = true;
+      if (focusPending_ && viewable_) {
+        focusWindow(x_, window_);
+        focusPending_ = false;
+      }
+      break;
+    case FocusIn:
+      hasKeyboard_ = true;
+      takeHeldKeys(true);
+      break;
+    case FocusOut:
+      if (event.xfocus.mode != NotifyGrab && event.xfocus.detail != NotifyInferior) hasKeyboard_ = false;
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+BoxOutcome ReportBox::keyPressed(XKeyEvent& event) {
+  const PressedKey press = input_.plainPressOf(event);
+  if (requestsStop(press)) return {std::nullopt, true};
+  const bool repeated = held_.test(event.keycode & 0xFF);
+  held_.set(event.keycode & 0xFF);
+  if (answered_) return {};
+  return apply(dialog_.keyPressed(reportKeyOf(press), repeated));
+}
+
+BoxOutcome ReportBox::apply(const ReportStep& step) {
+  if (step.focusMoved) paintDue_ = true;
+  if (step.answer) answered_ = true;
+  return {step.answer};
+}
+
+// From the server's own record of the keyboard: a key held down as the box
+// came up repeats into it, and none of those repeats is a press of its own.
+void ReportBox::takeHeldKeys(bool onlyThoseStillHeld) {
+  std::array<char, 32> down{};
+  XQueryKeymap(x_.display, down.data());
+  std::bitset<256> now;
+  for (std::size_t code = 0; code < 256; ++code) now[code] = (down[code / 8] >> (code % 8) & 1) != 0;
+  held_ = onlyThoseStillHeld ? (held_ & now) : now;
+}
+
+void ReportBox::showChanges() {
+  if (window_ == 0 || !paintDue_) return;
+  paintDue_ = false;
+  const ReportLayout& layout = dialog_.layout();
+  const int cellWidth = GlyphWidth * scale_;
+  const int cellHeight = GlyphHeight * scale_;
+  for (int row = 0; row < layout.rows; ++row) {
+    const PixelBuffer strip = canvas_->strip(0, row * cellHeight, layout.columns * cellWidth, cellHeight);
+    for (int column = 0; column < layout.columns; ++column) {
+      paintGlyph(strip, column * cellWidth, row * cellHeight, layout.characters[row][column],
+                 dialog_.colourAt(row, column), false, scale_);
+    }
+    canvas_->put();
+  }
+}

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "x11/screen_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "screen/font_8x16.h"
+#include "x11/glyph_painting.h"
+
+namespace {
+
+// Whether no line of the glyph of `code` has a pixel lit.
+bool glyphIsEmpty(unsigned char code) {
+  static const std::array<bool, 256> empty = [] {
+    std::array<bool, 256> codes{};
+    for (int c = 0; c < 256; ++c) {
+      bool none = true;
+      for (int line = 0; line < GlyphHeight; ++line)
+        none = none && glyphLine(static_cast<unsigned char>(c), line, false) == 0;
+      codes[static_cast<std::size_t>(c)] = none;
+    }
+    return codes;
+  }();
+  return empty[code];
+}
+
+// Whether the cell shows nothing but black.
+bool looksBlack(const Cell& cell, bool withCursor) {
+  if (cell.colour.background != Black) return false;
+  return cell.colour.foreground == Black || (!withCursor && glyphIsEmpty(cell.character));
+}
+
+bool looksAlike(const Cell& a, bool aCursor, const Cell& b, bool bCursor) {
+  return (a == b && aCursor == bCursor) || (looksBlack(a, aCursor) && looksBlack(b, bCursor));
+}
+
+CellPlace cursorPlace(const TextScreen& screen, bool cursorLit) {
+  if (!cursorLit || !cursorIsOnScreen(screen)) return {};
+  return {screen.cursorRow, screen.cursorColumn};
+}
+
+std::size_t cellIndex(int row, int column) { return static_cast<std::size_t>((row - 1) * ScreenColumns + column - 1); }
+
+static_assert(sizeof(Cell) == 3, "rows of cells compare as bytes");
+
+// A blank cell, black.
+constexpr Cell BlackCell{' ', TextColour{LightGrey, Black}};
+
+}  // namespace
+
+ScreenPainter::ScreenPainter(PixelTarget& target, int width, int height) : target_(target) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  placement_ = placeScreen(width_, height_);
+  blackOut();
+}
+
+void ScreenPainter::blackOut() {
+  for (auto& row : shown_.cells) row.fill(BlackCell);
+  shownCursor_ = {};
+  stale_.reset();
+  staleRows_.reset();
+  shrunkStale_ = true;
+}
+
+void ScreenPainter::resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  placement_ = placeScreen(width_, height_);
+  if (placement_.scale > 0) shrunk_.release();
+  target_.clear();
+  blackOut();
+}
+
+void ScreenPainter::exposed(const PixelArea& area) {
+  if (placement_.scale == 0) {
+    shrunkStale_ = true;
+    return;
+  }
+  if (area.x + area.width <= placement_.left || area.y + area.height <= placement_.top) return;
+  const int cellWidth = GlyphWidth * placement_.scale;
+  const int cellHeight = GlyphHeight * placement_.scale;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    const int top = placement_.top + (row - 1) * cellHeight;
+    if (top >= area.y + area.height || top + cellHeight <= area.y) continue;
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const int left = placement_.left + (column - 1) * cellWidth;
+      if (left >= area.x + area.width || left + cellWidth <= area.x) continue;
+      const bool whole = left >= area.x && top >= area.y && left + cellWidth <= area.x + area.width &&
+                         top + cellHeight <= area.y + area.height;
+      if (whole) {
+        // Black all over now, as a blank cell is: only text is put back.
+        shown_.cells[row - 1][column - 1] = BlackCell;
+        if (shownCursor_ == CellPlace{row, column}) shownCursor_ = {};
+      } else {
+        stale_.set(cellIndex(row, column));
+        staleRows_.set(static_cast<std::size_t>(row - 1));
+      }
+    }
+  }
+}
+
+void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
+  const CellPlace cursor = cursorPlace(screen, cursorLit);
+  if (placement_.scale == 0) {
+    paintShrunk(screen, cursor);
+  } else {
+    for (int row = 1; row <= ScreenRows; ++row) {
+      // Most rows are as shown: the cursor's blink changes one cell of one.
+      if (!staleRows_.test(static_cast<std::size_t>(row - 1)) && row != cursor.row && row != shownCursor_.row &&
+          std::memcmp(screen.cells[row - 1].data(), shown_.cells[row - 1].data(), sizeof(Cell) * ScreenColumns) == 0) {
+        continue;
+      }
+      int first = 0, last = 0;
+      for (int column = 1; column <= ScreenColumns; ++column) {
+        const bool withCursor = cursor == CellPlace{row, column};
+        const bool hadCursor = shownCursor_ == CellPlace{row, column};
+        if (!stale_.test(cellIndex(row, column)) &&
+            looksAlike(screen.cells[row - 1][column - 1], withCursor, shown_.cells[row - 1][column - 1], hadCursor)) {
+          continue;
+        }
+        if (first == 0) first = column;
+        last = column;
+      }
+      if (first != 0) putRow(screen, cursor, row, first, last);
+    }
+  }
+  shown_ = screen;
+  shownCursor_ = cursor;
+  stale_.reset();
+  staleRows_.reset();
+}
+
+void ScreenPainter::putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last) {
+  const int scale = placement_.scale;
+  const int left = placement_.left + (first - 1) * GlyphWidth * scale;
+  const int top = placement_.top + (row - 1) * GlyphHeight * scale;
+  const PixelBuffer buffer = target_.strip(left, top, (last - first + 1) * GlyphWidth * scale, GlyphHeight * scale);
+  for (int column = first; column <= last; ++column) {
+    const Cell& cell = screen.cells[row - 1][column - 1];
+    paintGlyph(buffer, left + (column - first) * GlyphWidth * scale, top, cell.character, cell.colour,
+               cursor == CellPlace{row, column}, scale);
+  }
+  target_.put();
+}
+
+// The frame of the shrunk screen is painted where cells changed, and the
+// window's pixels over the cells that changed are put (all of the screen's
+// area after the window was cleared or uncovered).
+void ScreenPainter::paintShrunk(const TextScreen& screen, CellPlace cursor) {
+  CellArea changed{ScreenRows + 1, 0, ScreenColumns + 1, 0};
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const Cell& cell = screen.cells[row - 1][column - 1];
+      const bool withCursor = cursor == CellPlace{row, column};
+      if (!shrunkStale_ && cell == shown_.cells[row - 1][column - 1] &&
+          withCursor == (shownCursor_ == CellPlace{row, column})) {
+        continue;
+      }
+      shrunk_.paintCell(row, column, cell, withCursor);
+      changed.top = std::min(changed.top, row);
+      changed.bottom = std::max(changed.bottom, row);
+      changed.left = std::min(changed.left, column);
+      changed.right = std::max(changed.right, column);
+    }
+  }
+  shrunkStale_ = false;
+  if (changed.bottom == 0 || placement_.width <= 0 || placement_.height <= 0) return;
+  PixelArea area = areaOfCells(placement_, changed);
+  // Within the window: the last cells' share may round past its edge.
+  area.width = std::min(area.width, width_ - area.x);
+  area.height = std::min(area.height, height_ - area.y);
+  if (area.width <= 0 || area.height <= 0) return;
+  const PixelBuffer buffer = target_.strip(area.x, area.y, area.width, area.height);
+  shrunk_.show(buffer, placement_, area);
+  target_.put();
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The calendar's 80x25 cells in its window: what the window shows is kept
+// cell by cell, and each paint puts only the cells whose look changed, a row
+// at a time, from the first to the last of them. A typed key is the row of
+// the two cells it changed, the blink one cell; a cell that was black and
+// stays black (a blank, whatever its character) is never put, so a new
+// window's first frame is its few rows of text, and a window cleared by the
+// server (a new size, or uncovered) gets back only its text.
+//
+// The screen stands centred at the largest whole scale that fits, each
+// glyph pixel a square block, with the windows' black around it; in a window
+// smaller than 640x400 it is shown shrunk (x11/shrunk_screen.h), and what
+// changed is put as the window's pixels of the cells it covers.
+
+#include <bitset>
+
+#include "screen/text_screen.h"
+#include "x11/pixel_target.h"
+#include "x11/screen_placement.h"
+#include "x11/shrunk_screen.h"
+
+// A cell of the screen, rows and columns from 1; (0, 0) for none.
+struct CellPlace {
+  int row = 0;
+  int column = 0;
+  friend bool operator==(const CellPlace&, const CellPlace&) = default;
+};
+
+class ScreenPainter {
+ public:
+  // A new window of this size, black all over.
+  ScreenPainter(PixelTarget& target, int width, int height);
+
+  // The window's new size: the screen is placed anew and the window made
+  // black; the next paint puts all that is not black.
+  void resize(int width, int height);
+  // The server made this rectangle of the window black (it was covered):
+  // the next paint puts back the text of the cells it holds whole, and
+  // every cell it reaches into in part.
+  void exposed(const PixelArea& area);
+
+  // Puts the screen, with the cursor's underline when `cursorLit`, where it
+  // looks different from what the window shows.
+  void paint(const TextScreen& screen, bool cursorLit);
+
+  // The whole scale the screen is shown at; 0 while it is shown shrunk.
+  int scale() const { return placement_.scale; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last);
+  void paintShrunk(const TextScreen& screen, CellPlace cursor);
+  // Forgets what the window shows: all of it black.
+  void blackOut();
+
+  PixelTarget& target_;
+  int width_ = 0;
+  int height_ = 0;
+  ScreenPlacement placement_;
+  ShrunkScreen shrunk_;
+  TextScreen shown_;  // what the window shows, cell by cell
+  CellPlace shownCursor_;
+  // Cells that the server cleared in part: put whatever they hold.
+  std::bitset<ScreenRows * ScreenColumns> stale_;
+  std::bitset<ScreenRows> staleRows_;  // the rows that hold any of them
+  bool shrunkStale_ = true;            // the shrunk screen must be put whole
+};

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "x11/window_sizing.h"
+
+#include "x11/screen_placement.h"
+#include "x11/x11_windows.h"
+
+namespace {
+
+constexpr long ToggleState = 2;  // _NET_WM_STATE_TOGGLE
+constexpr long RemoveState = 0;  // _NET_WM_STATE_REMOVE
+
+}  // namespace
+
+WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale)
+    : x_(x),
+      window_(window),
+      startingScale_(startingScale),
+      managerMakesFullscreen_(x.manager.supports(x.atoms.netWmStateFullscreen)) {}
+
+void WindowSizing::request(WindowCommand command) {
+  switch (command) {
+    case WindowCommand::ToggleFullscreen:
+      // Two toggles in a row undo each other: they are never applied, so
+      // that however many come at once, an even number leaves the window
+      // as it was whatever the window manager has done with the first.
+      if (pendingCount_ > 0 && pending_[pendingCount_ - 1] == WindowCommand::ToggleFullscreen) {
+        --pendingCount_;
+        break;
+      }
+      [[fallthrough]];
+    case WindowCommand::ScaleUp:
+    case WindowCommand::ScaleDown:
+    case WindowCommand::StartingScale:
+      if (pendingCount_ < pending_.size()) pending_[pendingCount_++] = command;
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowSizing::applyPending(int width, int height) {
+  const std::size_t count = pendingCount_;
+  pendingCount_ = 0;
+  // Steps in a row add up to one new size, asked for once: the window's
+  // size as the loop knows it lags behind every request not yet answered.
+  std::optional<int> scale;
+  // The largest scale that fits the screen, asked of the server once for
+  // the steps of a burst.
+  std::optional<int> largest;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (pending_[i] == WindowCommand::ToggleFullscreen) {
+      if (scale) resizeTo(*scale);
+      scale.reset();
+      toggleFullscreen();
+    } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
+      if (!largest) largest = largestScaleInside(usableArea(x_), frame());
+      scale = steppedTo(pending_[i], scale, width, height, *largest);
+    }
+  }
+  if (scale) resizeTo(*scale);
+  return count > 0;
+}
+
+void WindowSizing::toggleFullscreen() {
+  if (coversScreen_) {
+    coversScreen_ = false;
+    placeWindow(x_, window_, windowed_, false);
+    return;
+  }
+  if (managerMakesFullscreen_) {
+    // The window manager's own state decides, whatever the program last
+    // heard of it.
+    changeWmState(x_, window_, ToggleState, x_.atoms.netWmStateFullscreen);
+    return;
+  }
+  windowed_ = insideOf(x_, window_)
+                  .value_or(ScreenRect{0, 0, ScreenPixelWidth * startingScale_, ScreenPixelHeight * startingScale_});
+  coversScreen_ = true;
+  placeWindow(x_, window_, screenArea(x_), false);
+  XRaiseWindow(x_.display, window_);
+}
+
+void WindowSizing::statesChanged() { managerFullscreen_ = hasWmState(x_, window_, {x_.atoms.netWmStateFullscreen}); }
+
+FrameExtents WindowSizing::frame() const { return frameExtents(x_, window_).value_or(FrameExtents{}); }
+
+std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
+                                           int largest) const {
+  if (command == WindowCommand::StartingScale) return startingScale_;
+  if (!from) from = largestWholeScale(width, height);
+  const int scale = steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largest);
+  if (scale == 0) return std::nullopt;  // below scale 1 a step down changes nothing
+  return scale;
+}
+
+// Grows or shrinks the window about its centre, kept with its frame on the
+// screen, and returns at once.
+void WindowSizing::resizeTo(int scale) {
+  if (hasWmState(x_, window_, {x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert})) {
+    changeWmState(x_, window_, RemoveState, x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert);
+  }
+  const std::optional<ScreenRect> current = insideOf(x_, window_);
+  if (!current) return;
+  const ScreenRect inside =
+      steps_.step(*current, ScreenPixelWidth * scale, ScreenPixelHeight * scale, frame(), usableArea(x_));
+  placeWindow(x_, window_, inside, false);
+}

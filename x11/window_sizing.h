@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window's size on the user's command: Ctrl+Plus and Ctrl+Minus step it
+// between whole scales of 640x400 about the window's centre, Ctrl+0 brings
+// back the size it opened with, and Alt+Enter toggles fullscreen on the
+// screen's resolution: through the window manager where one makes windows
+// fullscreen, else by the program covering the screen itself. Nothing here
+// waits for the window manager: a manager that refuses leaves the window as
+// it is, drawn at the size it has. The commands come while the loop takes
+// the X server's events; the loop applies them once it has taken them all.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "x11/window_command.h"
+#include "x11/window_placement.h"
+#include "x11/x11_display.h"
+
+class WindowSizing {
+ public:
+  // `startingScale`: the whole scale that the window opened with.
+  WindowSizing(const X11Display& x, Window window, int startingScale);
+
+  // Remembers the command; one that does not change the window's size is
+  // ignored.
+  void request(WindowCommand command);
+  // Carries out what was requested, the window being width x height now;
+  // true when there was anything.
+  bool applyPending(int width, int height);
+  // Makes the window fullscreen, or windowed again as it was before.
+  void toggleFullscreen();
+  // The window manager changed the window's states (_NET_WM_STATE).
+  void statesChanged();
+
+ private:
+  bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
+  // The whole scale that a step leads to from `from` (from the window's
+  // size, width x height, when not given) up to `largest`; nothing when
+  // the step changes nothing.
+  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
+                               int largest) const;
+  void resizeTo(int scale);
+  FrameExtents frame() const;
+
+  const X11Display& x_;
+  Window window_;
+  int startingScale_;
+  bool managerMakesFullscreen_;
+  std::array<WindowCommand, 8> pending_{};  // commands past these are dropped
+  std::size_t pendingCount_ = 0;
+  SizeSteps steps_;
+  bool managerFullscreen_ = false;  // as the window manager last said
+  // Fullscreen made by the program itself, where no window manager would
+  // make it, and where the window stood before.
+  bool coversScreen_ = false;
+  ScreenRect windowed_{};
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The CLIPBOARD selection owned with the text of the screen, after a copy:
+// the program answers other clients' requests for it from its event loop,
+// in the forms that X clients ask for (TARGETS, TIMESTAMP, UTF8_STRING,
+// TEXT, and STRING, which is ISO 8859-1). The text is a screen's, a few
+// kilobytes: every answer fits in one property, never in pieces.
+
+#include <string>
+
+#include "x11/x11_display.h"
+
+class X11ClipboardOwner {
+ public:
+  X11ClipboardOwner(const X11Display& x, Window window) : x_(x), window_(window) {}
+
+  // Takes the selection with this text, as of the key press at `time`
+  // (ICCCM 2.1: never CurrentTime).
+  void own(std::string text, Time time);
+  // Answers another client's request: the text in the form asked for, or a
+  // refusal for any other form, another selection, or once it was lost.
+  void serve(const XSelectionRequestEvent& request);
+  // Another client took the selection.
+  void lose(const XSelectionClearEvent& clear);
+
+ private:
+  // Writes the form `target` of the text to the requestor's property; false
+  // for a form the program does not give.
+  bool answer(Window requestor, Atom property, Atom target);
+
+  const X11Display& x_;
+  Window window_;
+  std::string text_;  // UTF-8
+  Time ownedSince_ = CurrentTime;
+  bool owned_ = false;
+};
