@@ -353,7 +353,7 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
   for (std::int64_t year = -4700; year <= 4100; year += 37) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= daysInMonth(year, month, CalendarSystem::Gregorian); ++day) {
-        const CalendarDate julian = julianCalendarDate({year, month, day});
+        const CalendarDate julian = dateIn({year, month, day}, CalendarSystem::Gregorian, CalendarSystem::Julian);
         ASSERT_GE(julian.day, 1);
         ASSERT_LE(julian.day, daysInMonth(julian.year, julian.month, CalendarSystem::Julian));
         ASSERT_EQ(julianDay(julian.year, julian.month, julian.day, CalendarSystem::Julian),
@@ -363,7 +363,7 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
     }
   }
   // The reform: 15 October 1582 followed 4 October 1582 of the Julian calendar.
-  const CalendarDate reform = julianCalendarDate({1582, 10, 15});
+  const CalendarDate reform = dateIn({1582, 10, 15}, CalendarSystem::Gregorian, CalendarSystem::Julian);
   EXPECT_EQ(reform.year, 1582);
   EXPECT_EQ(reform.month, 10);
   EXPECT_EQ(reform.day, 5);
@@ -371,10 +371,10 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
   const auto same = [](CalendarDate date, CalendarDate expected) {
     return date.year == expected.year && date.month == expected.month && date.day == expected.day;
   };
-  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 13}), {2024, 12, 31}));
-  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 14}), {2025, 1, 1}));
+  EXPECT_TRUE(same(dateIn({2025, 1, 13}, CalendarSystem::Gregorian, CalendarSystem::Julian), {2024, 12, 31}));
+  EXPECT_TRUE(same(dateIn({2025, 1, 14}, CalendarSystem::Gregorian, CalendarSystem::Julian), {2025, 1, 1}));
   // Leap day of the Julian calendar that the Gregorian one does not have.
-  EXPECT_TRUE(same(julianCalendarDate({1900, 3, 13}), {1900, 2, 29}));
+  EXPECT_TRUE(same(dateIn({1900, 3, 13}, CalendarSystem::Gregorian, CalendarSystem::Julian), {1900, 2, 29}));
 }
 
 }  // namespace
