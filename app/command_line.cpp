@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/easter_date.h"
+#include "app/month_names.h"
+#include "calendar/number_rules.h"
 #include "dialogue/answer_rules.h"
 #include "screen/quoted_text.h"
 
@@ -46,6 +49,41 @@ bool readColorChoice(std::string_view text, ColorChoice& choice) {
   return false;
 }
 
+// A month: a whole number from 1 to 12, or a name (app/month_names.h). The
+// error when it is neither, empty when it is one.
+std::string readMonth(std::string_view text, int& month) {
+  if (readWholeNumber(text, 1, 12, month)) return {};
+  const std::vector<int> named = monthsBeginningWith(text);
+  if (named.size() == 1 && text.size() >= ShortestMonthName) {
+    month = named.front();
+    return {};
+  }
+  if (named.empty()) {
+    return quotedArgument(text) + " is not a month: a whole number from 1 to 12, or a name of three letters or more";
+  }
+  std::string names;
+  for (std::size_t index = 0; index < named.size(); ++index) {
+    names += std::string(index == 0 ? "" : index + 1 == named.size() ? " or " : ", ") + monthName(named[index]);
+  }
+  return quotedArgument(text) + " could be " + names + ": give three letters of a month's name or more";
+}
+
+// A day of `system` written YYYY-MM-DD, of the years 0001 to 9999.
+bool readDate(std::string_view text, CalendarSystem system, CalendarDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  if (!readWholeNumber(text.substr(0, 4), 1, 9999, year) || !readWholeNumber(text.substr(5, 2), 1, 12, month) ||
+      !readWholeNumber(text.substr(8, 2), 1, 31, day)) {
+    return false;
+  }
+  date = {year, month, day};
+  return isDayOf(date, system);
+}
+
+std::string_view systemName(CalendarSystem system) { return system == CalendarSystem::Julian ? "Julian" : "Gregorian"; }
+
 // How an argument that is no operand after `--` is read.
 enum class ArgumentKind { Operand, Option, Ambiguous };
 
@@ -85,6 +123,11 @@ struct PrintOptions {
   bool today = false;
   bool columns = false;
   bool color = false;
+  std::optional<std::string_view> month;        // -m
+  std::string_view easter;                      // the last of -e and -o, when either was given
+  bool weekNumbers = false;                     // -w
+  bool markEaster = false;                      // --easter
+  std::optional<std::string_view> chosenToday;  // -H
 };
 
 // The option given that asks for months around a month, to name it in an
@@ -96,7 +139,38 @@ std::string_view spanOptionOf(const PrintOptions& given) {
   return {};
 }
 
-constexpr std::string_view PrintingForms = "MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B";
+// The option given that shapes printed months, which a date of Easter does
+// not have; empty when none was given.
+std::string_view monthsOptionOf(const PrintOptions& given) {
+  if (const std::string_view span = spanOptionOf(given); !span.empty()) return span;
+  if (given.wholeYear) return "-y";
+  if (given.today) return "--today";
+  if (given.month) return "-m";
+  if (given.weekNumbers) return "-w";
+  if (given.markEaster) return "--easter";
+  return {};
+}
+
+constexpr std::string_view PrintingForms = "MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o";
+
+// -e and -o: the date of Easter Sunday of YEAR or of this year.
+std::string chooseEasterDate(const PrintOptions& given, const std::vector<std::string_view>& operands,
+                             PrintRequest& request) {
+  const std::string option(given.easter);
+  if (operands.size() == 2) return option + " prints the date of Easter: give it YEAR alone, not MONTH YEAR";
+  if (const std::string_view other = monthsOptionOf(given); !other.empty()) {
+    return option + " prints the date of Easter, no months: " + std::string(other) + " does not apply";
+  }
+  if (!operands.empty() &&
+      !(request.year == floorOf(request.year) && request.year >= static_cast<float>(FirstEasterYear) &&
+        request.year <= static_cast<float>(LastEasterYear))) {
+    return option + " gives Easter of the whole years from 1 to 9999, not " + quotedArgument(operands.back());
+  }
+  request.span = PrintedSpan::EasterDate;
+  request.today = operands.empty();
+  request.computus = given.easter == "-o" ? CalendarSystem::Julian : request.system;
+  return {};
+}
 
 // Sets what `request` prints from the operands and the options; the error
 // when they do not go together, empty when they do.
@@ -107,15 +181,26 @@ std::string choosePrinted(const PrintOptions& given, const std::vector<std::stri
   if (!operands.empty() && !readYear(operands.back(), request.year)) {
     return quotedArgument(operands.back()) + " is not a year";
   }
-  if (operands.size() == 2 && !readWholeNumber(operands[0], 1, 12, request.month)) {
-    return quotedArgument(operands[0]) + " is not a month: a whole number from 1 to 12";
+  if (operands.size() == 2) {
+    if (std::string error = readMonth(operands[0], request.month); !error.empty()) return error;
+  }
+  if (given.chosenToday && !readDate(*given.chosenToday, request.system, request.chosenToday.emplace())) {
+    return "-H needs a day of the " + std::string(systemName(request.system)) +
+           " calendar written YYYY-MM-DD, from 0001, not " + quotedArgument(*given.chosenToday);
+  }
+  if (!given.easter.empty()) return chooseEasterDate(given, operands, request);
+  if (given.month) {
+    if (operands.size() == 2) return "-m gives the month: give it YEAR alone, not MONTH YEAR";
+    if (given.today) return "-m gives the month: --today does not apply";
+    if (std::string error = readMonth(*given.month, request.month); !error.empty()) return error;
   }
   const std::string_view spanOption = spanOptionOf(given);
   if (given.wholeYear) {
     if (!spanOption.empty()) return "-y prints a whole year: " + std::string(spanOption) + " does not apply";
+    if (given.month) return "-y prints a whole year: -m does not apply";
     if (operands.size() == 2) return "-y prints a whole year: give it YEAR alone, not MONTH YEAR";
   }
-  if (!spanOption.empty() && operands.size() == 1) {
+  if (!spanOption.empty() && operands.size() == 1 && !given.month) {
     std::string error = std::string(spanOption) + " goes with MONTH YEAR or with nothing, not with YEAR alone";
     if (!given.around.empty()) error += " (a year " + std::string(given.around) + " is written after --)";
     return error;
@@ -123,12 +208,24 @@ std::string choosePrinted(const PrintOptions& given, const std::vector<std::stri
   const int around = given.around == "-3" ? 1 : 0;
   request.monthsBefore = given.before.value_or(around);
   request.monthsAfter = given.after.value_or(around);
-  if (given.wholeYear || operands.size() == 1) {
+  if (given.wholeYear || (operands.size() == 1 && !given.month)) {
     request.span = PrintedSpan::Year;
-  } else if (operands.size() == 2 || given.today || !spanOption.empty()) {
+  } else if (!operands.empty() || given.today || given.month || !spanOption.empty()) {
     request.span = PrintedSpan::Months;
   }
-  request.today = request.span != PrintedSpan::Nothing && operands.empty();
+  request.today = request.span != PrintedSpan::Nothing && operands.empty() && !given.month;
+  request.thisYear = request.span != PrintedSpan::Nothing && operands.empty() && given.month;
+  request.weekNumbers = given.weekNumbers;
+  request.markEaster = given.markEaster;
+  if (given.weekNumbers) {
+    if (request.system == CalendarSystem::Julian) {
+      return "-w numbers the weeks of ISO 8601, which are Gregorian: --julian does not apply";
+    }
+    if (!operands.empty() && !(request.year == floorOf(request.year) && request.year >= FirstWeekNumberedYear &&
+                               request.year <= LastWeekNumberedYear)) {
+      return "-w numbers the weeks of whole years from -4712 to 41220, not " + quotedArgument(operands.back());
+    }
+  }
   return {};
 }
 
@@ -146,6 +243,9 @@ std::string conflictOf(const ProgramOptions& options, const PrintOptions& given,
   }
   if (given.columns || given.color) {
     return "--columns and --color apply only to printing: " + std::string(PrintingForms);
+  }
+  if (given.weekNumbers || given.markEaster || given.chosenToday) {
+    return "-w, --easter and -H apply only to printing: " + std::string(PrintingForms);
   }
   if (options.terminal && windowOption) return "--terminal opens no window: --scale and --fullscreen do not apply";
   return {};
@@ -215,14 +315,26 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
       given.around = argument;
     } else if (argument == "-y") {
       given.wholeYear = true;
-    } else if (argument == "--color") {
+    } else if (argument == "-w") {
+      given.weekNumbers = true;
+    } else if (argument == "-e" || argument == "-o") {
+      given.easter = argument;
+    } else if (argument == "--easter") {
+      given.markEaster = true;
+    } else if (argument == "--color" || argument == "--colour") {
       print.color = ColorChoice::Auto;
       given.color = true;
-    } else if (argument.starts_with("--color=")) {
-      if (!readColorChoice(argument.substr(8), print.color)) {
-        return fail("--color takes auto, always or never, not " + quotedArgument(argument.substr(8)));
+    } else if (argument.starts_with("--color=") || argument.starts_with("--colour=")) {
+      const std::size_t equals = argument.find('=');
+      if (!readColorChoice(argument.substr(equals + 1), print.color)) {
+        return fail(std::string(argument.substr(0, equals)) + " takes auto, always or never, not " +
+                    quotedArgument(argument.substr(equals + 1)));
       }
       given.color = true;
+    } else if (takes("-m") || takes("-H")) {
+      const std::string_view name = argument.substr(0, 2);
+      if (missing) return fail(std::string(name) + " needs a value");
+      (name == "-m" ? given.month : given.chosenToday) = value;
     } else if (takes("--scale")) {
       if (std::string error = wholeValue("--scale", 1, LargestScale, options.scale); !error.empty()) return fail(error);
       scaleGiven = true;
@@ -251,12 +363,14 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
 
 std::string_view helpText() {
   return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal]\n"
-         "  or:  perpetual-calendar [-J] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]\n"
-         "  or:  perpetual-calendar [-J] [-y] [YEAR]\n"
+         "  or:  perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] [MONTH YEAR]\n"
+         "  or:  perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] -m MONTH [YEAR]\n"
+         "  or:  perpetual-calendar [-J] [-w] [-y] [YEAR]\n"
+         "  or:  perpetual-calendar [-J] -e | -o [YEAR]\n"
          "An interactive perpetual calendar on an 80x25 text screen, in a window or\n"
          "in the terminal. Given MONTH and YEAR it prints that month, given YEAR its\n"
          "twelve months (three across), as the calendar's screen shows them, and\n"
-         "exits; -1, -3, -A, -B and -y without them print around today's date.\n"
+         "exits; -1, -3, -A, -B, -m and -y without them print around today's date.\n"
          "\n"
          "Options:\n"
          "  --scale N                   open the window N times 640x400 (N from 1 to 8)\n"
@@ -268,28 +382,41 @@ std::string_view helpText() {
          "  -3                          print the month before, the month and the next\n"
          "  -A N                        print N months after the month as well\n"
          "  -B N                        print N months before the month as well\n"
+         "  -m MONTH                    print MONTH of the current year (or of YEAR)\n"
          "  -y                          print the current year (or YEAR)\n"
+         "  -w                          number the weeks as ISO 8601 does, left of\n"
+         "                              each month (Gregorian only)\n"
+         "  -e                          print the date of Easter Sunday of the current\n"
+         "                              year (or YEAR); with -J by the Julian rule\n"
+         "  -o                          print the Eastern churches' Easter (the Julian\n"
+         "                              rule), as a Gregorian date unless -J\n"
+         "  --easter                    show Easter Sunday as today is shown\n"
+         "  -H YYYY-MM-DD               take that day as today (a Julian date with -J)\n"
          "  --columns N                 print N months side by side: 1 to 4, 3 if not\n"
          "                              given; 1 prints them one under another\n"
          "  --color[=WHEN]              show today in reverse video: auto (the\n"
          "                              default: on a terminal, not with NO_COLOR\n"
-         "                              or TERM=dumb), always or never\n"
+         "                              or TERM=dumb), always or never; --colour too\n"
          "  -h, --help                  show this help and exit\n"
          "  --version                   show the name and version and exit\n"
          "  --                          end of options: a YEAR such as -3 may follow\n"
          "\n"
-         "MONTH is a whole number from 1 to 12. YEAR is read as the year question\n"
-         "reads it: decimal, with an exponent (2E3), or &H, &O and &B for\n"
-         "hexadecimal, octal and binary. Years are numbered astronomically: year 0\n"
-         "is 1 BC, and -44 is 45 BC. A negative year goes after -- (-- 3 -44), or\n"
-         "stands as it is unless it is an option: -44 is a year, -1 and -3 are the\n"
-         "options, and -13 or -31 is refused.\n"
+         "MONTH is a whole number from 1 to 12, or an English month name in any\n"
+         "case, whole or its first three letters or more (mar, sept, March). YEAR\n"
+         "is read as the year question reads it: decimal, with an exponent (2E3),\n"
+         "or &H, &O and &B for hexadecimal, octal and binary. Years are numbered\n"
+         "astronomically: year 0 is 1 BC, and -44 is 45 BC. A negative year goes\n"
+         "after -- (-- 3 -44), or stands as it is unless it is an option: -44 is a\n"
+         "year, -1 and -3 are the options, and -13 or -31 is refused. Dates (-e,\n"
+         "-o, -H) are written YYYY-MM-DD, in the calendar printed.\n"
          "\n"
          "Examples:\n"
          "  perpetual-calendar -3                last month, this month and next month\n"
          "  perpetual-calendar 2024              the year 2024, four rows of three\n"
          "  perpetual-calendar -y --columns 4    this year, three rows of four\n"
-         "  perpetual-calendar -A 2 11 2024      November 2024 to January 2025\n"
+         "  perpetual-calendar -A 2 nov 2024     November 2024 to January 2025\n"
+         "  perpetual-calendar -w -m march       March of this year, weeks numbered\n"
+         "  perpetual-calendar -e 2025           2025-04-20, Easter Sunday of 2025\n"
          "  perpetual-calendar -- -3             the year -3, that is 4 BC\n"
          "\n"
          "Answers: every answer, N, P and D included, is typed and ended with Enter.\n"

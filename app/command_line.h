@@ -4,10 +4,13 @@
 // that every option is checked before anything is opened.
 //
 //   perpetual-calendar [--scale N] [--fullscreen] [--terminal]
-//   perpetual-calendar [-J] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]
-//   perpetual-calendar [-J] [-y] [YEAR]
+//   perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]
+//   perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] -m MONTH [YEAR]
+//   perpetual-calendar [-J] [-w] [-y] [YEAR]
+//   perpetual-calendar [-J] -e | -o [YEAR]
 //
-// (with --columns N and --color[=WHEN] for every form of printing). With no
+// (with --columns N, --color[=WHEN] (or --colour), --easter and -H DATE for
+// every form of printing months, -H for -e and -o too). With no
 // MONTH, YEAR or option of printing the calendar runs interactively;
 // otherwise it prints and exits. The options of months around a month and of
 // a year are those of cal, and so is a year alone printing its twelve months.
@@ -15,15 +18,18 @@
 // it, -1 and -3 are the options of cal, other numbers that begin with a minus
 // (-44, -.5) are years, and a number that could be both (-13, -31) is refused.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/calendar_dates.h"
 #include "calendar/calendar_request.h"
 
 // What is printed instead of running the calendar: a month with the months
-// before and after it, or the twelve months of a year.
-enum class PrintedSpan { Nothing, Months, Year };
+// before and after it, the twelve months of a year, or the date of Easter
+// Sunday of a year.
+enum class PrintedSpan { Nothing, Months, Year, EasterDate };
 
 // When today's day is shown in reverse video: auto on a terminal that can
 // show it, unless NO_COLOR asks for none.
@@ -31,14 +37,21 @@ enum class ColorChoice { Auto, Always, Never };
 
 struct PrintRequest {
   PrintedSpan span = PrintedSpan::Nothing;
-  bool today = false;    // the month or the year is today's: none was given
-  int month = 1;         // 1 to 12, for Months
-  float year = 0.0f;     // read as the year question reads it
-  int monthsBefore = 0;  // for Months
+  bool today = false;     // the month or the year is today's: none was given
+  bool thisYear = false;  // the year alone is today's: -m gave the month
+  int month = 1;          // 1 to 12, for Months
+  float year = 0.0f;      // read as the year question reads it
+  int monthsBefore = 0;   // for Months
   int monthsAfter = 0;
   int columns = 3;  // months side by side
   ColorChoice color = ColorChoice::Auto;
   CalendarSystem system = CalendarSystem::Gregorian;
+  bool weekNumbers = false;  // -w: ISO weeks beside the week rows
+  bool markEaster = false;   // --easter: Easter Sunday marked as today is
+  // For EasterDate: the rule, Julian for -o and with --julian; the date is
+  // printed in `system`.
+  CalendarSystem computus = CalendarSystem::Gregorian;
+  std::optional<CalendarDate> chosenToday;  // -H, a date of `system`
 };
 
 struct ProgramOptions {
@@ -61,6 +74,9 @@ struct CommandLine {
 inline constexpr int LargestScale = 8;
 inline constexpr int LargestColumns = 4;
 inline constexpr int LargestMonthCount = 1200;  // for -A and -B: a hundred years
+// -w numbers the weeks of whole years whose months the screen shows exactly.
+inline constexpr float FirstWeekNumberedYear = -4712.0f;
+inline constexpr float LastWeekNumberedYear = 41220.0f;
 
 // `arguments` without the program's name.
 CommandLine parseCommandLine(std::span<const char* const> arguments);

@@ -10,15 +10,28 @@ constexpr std::string_view ReverseVideo = "\x1b[7m";
 constexpr std::string_view ReverseVideoOff = "\x1b[27m";
 constexpr std::size_t MarkedWidth = 2;  // a day label
 
-// `line` of `block`, with its marked cell in reverse video; empty when the
+// `line` of `block`, with its marked cells in reverse video; empty when the
 // block has no such line.
 std::string shownLine(const MonthBlock& block, std::size_t line) {
   if (line >= block.lines.size()) return {};
   const std::string& text = block.lines[line];
-  if (!block.marked || block.marked->line != line || block.marked->column >= text.size()) return text;
-  const std::size_t column = block.marked->column;
-  return text.substr(0, column) + std::string(ReverseVideo) + text.substr(column, MarkedWidth) +
-         std::string(ReverseVideoOff) + text.substr(std::min(text.size(), column + MarkedWidth));
+  std::vector<std::size_t> columns;
+  for (const PrintedCell& cell : block.marked) {
+    if (cell.line == line && cell.column < text.size()) columns.push_back(cell.column);
+  }
+  if (columns.empty()) return text;
+  std::sort(columns.begin(), columns.end());
+  columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+  std::string shown;
+  std::size_t done = 0;
+  for (const std::size_t column : columns) {
+    shown += text.substr(done, column - done);
+    shown += ReverseVideo;
+    shown += text.substr(column, MarkedWidth);
+    shown += ReverseVideoOff;
+    done = std::min(text.size(), column + MarkedWidth);
+  }
+  return shown + text.substr(done);
 }
 
 }  // namespace

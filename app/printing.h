@@ -22,10 +22,14 @@ struct PrintedCalendar {
 // today's, the caller has put them in.
 std::vector<CalendarRequest> printedMonths(const PrintRequest& request);
 
-// The months of `request`. A month whose display raises an error report
+// What `request` prints: the date of Easter (for EasterDate), or its months.
+// A month whose display raises an error report
 // prints nothing of itself and leaves no gap; its error is the report's title
 // and text, after "month N: " when it is one of a year's twelve and after
 // "month N of YEAR: " when it is one of other months. The months that raise
 // none are printed all the same. The day `marked`, in the calendar system of
-// the request, is shown in reverse video where its month is printed.
+// the request, is shown in reverse video where its month is printed, and so
+// is Easter Sunday of each month's year with markEaster (by the computus of
+// the request's system); with weekNumbers every month has its ISO weeks at
+// its left. A year without an Easter date is an error of its own.
 PrintedCalendar printedCalendar(const PrintRequest& request, std::optional<CalendarDate> marked);

@@ -14,20 +14,22 @@
 
 namespace {
 
-// Prints the months or the year asked for; opens nothing. Today's date is
-// read only when it is printed or shown.
+// Prints the months, the year or the date asked for; opens nothing. Today's
+// date is read only when it is printed or shown, and is the day of -H when
+// that is given.
 int print(PrintRequest request) {
   const bool marked =
       marksToday(request.color, isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
-  std::optional<CalendarDate> today;
-  if (request.today || marked) today = todaysDate(request.system);
-  if (request.today) {
+  request.markEaster = request.markEaster && marked;
+  std::optional<CalendarDate> today = request.chosenToday;
+  if (!today && (request.today || request.thisYear || marked)) today = todaysDate(request.system);
+  if (request.today || request.thisYear) {
     if (!today) {
       printError("cannot read today's date");
       return 1;
     }
     request.year = static_cast<float>(today->year);
-    request.month = today->month;
+    if (request.today) request.month = today->month;
   }
   const PrintedCalendar printed = printedCalendar(request, marked ? today : std::nullopt);
   const int written = writeOutput(printed.text);

@@ -49,7 +49,7 @@ std::optional<PrintedCell> placeOfDay(const CalendarRun& run, int day) {
 
 }  // namespace
 
-MonthPrintout printoutOfMonth(const CalendarRequest& request, int day) {
+MonthPrintout printoutOfMonth(const CalendarRequest& request, std::span<const int> days) {
   PrintoutConsole console;
   CalendarRun run(console);
   loadCalendarTables(run.tables);
@@ -70,7 +70,9 @@ MonthPrintout printoutOfMonth(const CalendarRequest& request, int day) {
   for (int row = TitleRow; row <= LastWeekRow; ++row) {
     printout.lines.push_back(utf8LineOfRow(run.screen.cells[static_cast<std::size_t>(row - 1)]));
   }
-  if (day >= 1 && day < DayLabelTableSize) printout.day = placeOfDay(run, day);
+  for (const int day : days) {
+    printout.days.push_back(day >= 1 && day < DayLabelTableSize ? placeOfDay(run, day) : std::nullopt);
+  }
   return printout;
 }
 

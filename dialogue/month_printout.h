@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ struct MonthPrintout {
   // The first report box the screen would have shown for this month (only
   // extreme years raise one); nothing of such a month is printed.
   std::optional<ReportRequest> report;
-  // The cell of the day asked for, when the month has it.
-  std::optional<PrintedCell> day;
+  // The cells of the days asked for, in the order asked: nothing for a day
+  // the month does not have.
+  std::vector<std::optional<PrintedCell>> days;
 };
 
-// `day` from 1 to 31 asks where that day stands; 0 asks for nothing.
-MonthPrintout printoutOfMonth(const CalendarRequest& request, int day = 0);
+// Each of `days` asks where that day stands (1 to 31; any other number is
+// no day of the month).
+MonthPrintout printoutOfMonth(const CalendarRequest& request, std::span<const int> days = {});
 
 // A report as one line: its title, a colon, and its text with each line
 // break turned into a blank ("Unhandled Error #9: Line: 109 ...").

@@ -180,6 +180,90 @@ TEST(CommandLine, ReadsColumnsAndColor) {
   }
 }
 
+// Month names in any case, whole or from three letters on; -m gives the
+// month of YEAR or of this year, alone or with months around it.
+TEST(CommandLine, ReadsMonthNamesAndTheMonthOfThisYear) {
+  struct Case {
+    std::vector<const char*> arguments;
+    int month;
+    bool thisYear;
+    int before;
+    int after;
+  };
+  const Case cases[] = {
+      {{"march", "2024"}, 3, false, 0, 0}, {{"MAR", "2024"}, 3, false, 0, 0},
+      {{"Sept", "2024"}, 9, false, 0, 0},  {{"-3", "december", "2024"}, 12, false, 1, 1},
+      {{"-m", "3"}, 3, true, 0, 0},        {{"-m", "march"}, 3, true, 0, 0},
+      {{"-mjul"}, 7, true, 0, 0},          {{"-m", "Feb", "2024"}, 2, false, 0, 0},
+      {{"-3", "-m", "1"}, 1, true, 1, 1},  {{"-m", "12", "-A", "2", "2024"}, 12, false, 0, 2},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(joined(c.arguments));
+    ASSERT_EQ(line.error, "");
+    const PrintRequest& print = line.options.print;
+    EXPECT_EQ(print.span, PrintedSpan::Months);
+    EXPECT_EQ(print.month, c.month);
+    EXPECT_FALSE(print.today);
+    EXPECT_EQ(print.thisYear, c.thisYear);
+    if (!c.thisYear) {
+      EXPECT_EQ(print.year, 2024.0f);
+    }
+    EXPECT_EQ(print.monthsBefore, c.before);
+    EXPECT_EQ(print.monthsAfter, c.after);
+  }
+}
+
+// -e and -o print a date by a computus, in the calendar printed; -w,
+// --easter and --colour go with every form of printing months; -H is a day
+// of the calendar printed.
+TEST(CommandLine, ReadsEasterWeeksAndAChosenToday) {
+  struct Case {
+    std::vector<const char*> arguments;
+    PrintedSpan span;
+    bool today;
+    CalendarSystem computus;
+    CalendarSystem system;
+  };
+  const auto G = CalendarSystem::Gregorian;
+  const auto J = CalendarSystem::Julian;
+  const auto Easter = PrintedSpan::EasterDate;
+  const Case cases[] = {
+      {{"-e"}, Easter, true, G, G},
+      {{"-e", "2024"}, Easter, false, G, G},
+      {{"-o", "2024"}, Easter, false, J, G},
+      {{"-e", "-J", "2024"}, Easter, false, J, J},
+      {{"-J", "-o"}, Easter, true, J, J},
+      {{"-o", "-e", "9999"}, Easter, false, G, G},
+      {{"-e", "1", "--colour"}, Easter, false, G, G},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.arguments);
+    SCOPED_TRACE(joined(c.arguments));
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.print.span, c.span);
+    EXPECT_EQ(line.options.print.today, c.today);
+    EXPECT_EQ(line.options.print.computus, c.computus);
+    EXPECT_EQ(line.options.print.system, c.system);
+  }
+
+  const PrintRequest weeks = parse({"-w", "--easter", "--colour=always", "2024"}).options.print;
+  EXPECT_EQ(weeks.span, PrintedSpan::Year);
+  EXPECT_TRUE(weeks.weekNumbers);
+  EXPECT_TRUE(weeks.markEaster);
+  EXPECT_EQ(weeks.color, ColorChoice::Always);
+  EXPECT_EQ(parse({"--colour", "-3", "--color=never"}).options.print.color, ColorChoice::Never);
+  EXPECT_TRUE(parse({"-w", "-3", "1", "-4712"}).options.print.weekNumbers);
+
+  const PrintRequest chosen = parse({"-H", "2024-02-29", "-y"}).options.print;
+  ASSERT_TRUE(chosen.chosenToday.has_value());
+  EXPECT_EQ(chosen.chosenToday->year * 10000 + chosen.chosenToday->month * 100 + chosen.chosenToday->day, 20240229);
+  EXPECT_TRUE(chosen.today);
+  // 29 February 1900 is a day of the Julian calendar only.
+  EXPECT_EQ(parse({"-J", "-H1900-02-29", "-1"}).error, "");
+  EXPECT_EQ(parse({"-H", "0001-01-01", "-e"}).error, "");
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
   struct Case {
     std::vector<const char*> arguments;
@@ -200,12 +284,12 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"--scale=", "2"}, "--scale needs a whole number from 1 to 8, not ''"},
       {{"--scale", "99999999999"}, "--scale needs a whole number from 1 to 8, not '99999999999'"},
       // Months are whole numbers from 1 to 12, written plainly.
-      {{"13", "2024"}, "'13' is not a month: a whole number from 1 to 12"},
-      {{"0", "2024"}, "'0' is not a month: a whole number from 1 to 12"},
-      {{"11.0", "2024"}, "'11.0' is not a month: a whole number from 1 to 12"},
-      {{"+11", "2024"}, "'+11' is not a month: a whole number from 1 to 12"},
-      {{"nov", "2024"}, "'nov' is not a month: a whole number from 1 to 12"},
-      {{"", "2024"}, "'' is not a month: a whole number from 1 to 12"},
+      {{"13", "2024"}, "'13' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"0", "2024"}, "'0' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"11.0", "2024"}, "'11.0' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"+11", "2024"}, "'+11' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"novx", "2024"}, "'novx' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"", "2024"}, "'' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
       // Years follow the year question, which refuses these; and a year
       // holds a digit, though the question takes an empty answer as 0.
       {{"x"}, "'x' is not a year"},
@@ -230,7 +314,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"-A1201"}, "-A needs a whole number from 0 to 1200, not '1201'"},
       {{"--color=yes", "2024"}, "--color takes auto, always or never, not 'yes'"},
       {{"--color=", "2024"}, "--color takes auto, always or never, not ''"},
-      {{"--colour", "2024"}, "unknown option '--colour'"},
+      {{"--colours", "2024"}, "unknown option '--colours'"},
+      {{"--colour=yes", "2024"}, "--colour takes auto, always or never, not 'yes'"},
       {{"-Y"}, "unknown option '-Y'"},
       // What could be the options -1 and -3 or a negative year is neither.
       {{"-13"}, "'-13' could be the year -13 or the options -1 -3: write the year after --, or the options apart"},
@@ -250,12 +335,13 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
       {{"--terminal", "--scale", "2"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
       {{"--scale=1", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
       {{"--fullscreen", "--terminal"}, "--terminal opens no window: --scale and --fullscreen do not apply"},
-      {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
-      {{"--terminal", "-J"}, "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+      {{"--julian"}, "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
+      {{"--terminal", "-J"},
+       "--julian applies only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
       {{"--columns", "2"},
-       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
       {{"--color=always", "--terminal"},
-       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -1, -3, -A or -B"},
+       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
       {{"-3", "--terminal"},
        "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
       {{"-y", "--fullscreen"},
@@ -266,6 +352,47 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithAHint) {
        "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
       {{"--today", "--scale", "2"},
        "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply"},
+      // Month names: three letters or more, of one month.
+      {{"ju", "2024"}, "'ju' could be june or july: give three letters of a month's name or more"},
+      {{"-m", "MA"}, "'MA' could be march or may: give three letters of a month's name or more"},
+      {{"j", "2024"}, "'j' could be january, june or july: give three letters of a month's name or more"},
+      {{"f", "2024"}, "'f' could be february: give three letters of a month's name or more"},
+      {{"marchx", "2024"}, "'marchx' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"-m", "13"}, "'13' is not a month: a whole number from 1 to 12, or a name of three letters or more"},
+      {{"-m"}, "-m needs a value"},
+      {{"-m", "3", "11", "2024"}, "-m gives the month: give it YEAR alone, not MONTH YEAR"},
+      {{"-m", "3", "--today"}, "-m gives the month: --today does not apply"},
+      {{"-y", "-m", "3"}, "-y prints a whole year: -m does not apply"},
+      // Week numbers are the Gregorian calendar's, of the years shown exactly.
+      {{"-w", "-J", "2024"}, "-w numbers the weeks of ISO 8601, which are Gregorian: --julian does not apply"},
+      {{"-w", "2024.5"}, "-w numbers the weeks of whole years from -4712 to 41220, not '2024.5'"},
+      {{"-w", "41221"}, "-w numbers the weeks of whole years from -4712 to 41220, not '41221'"},
+      // A date of Easter is one line of one year.
+      {{"-e", "11", "2024"}, "-e prints the date of Easter: give it YEAR alone, not MONTH YEAR"},
+      {{"-o", "-y"}, "-o prints the date of Easter, no months: -y does not apply"},
+      {{"-e", "-3"}, "-e prints the date of Easter, no months: -3 does not apply"},
+      {{"--easter", "-e"}, "-e prints the date of Easter, no months: --easter does not apply"},
+      {{"-e", "0"}, "-e gives Easter of the whole years from 1 to 9999, not '0'"},
+      {{"-o", "10000"}, "-o gives Easter of the whole years from 1 to 9999, not '10000'"},
+      {{"-e", "2024.5"}, "-e gives Easter of the whole years from 1 to 9999, not '2024.5'"},
+      // -H is a day of the calendar printed, written YYYY-MM-DD.
+      {{"-H", "2023-02-29", "-1"},
+       "-H needs a day of the Gregorian calendar written YYYY-MM-DD, from 0001, not '2023-02-29'"},
+      {{"-J", "-H", "2024-04-31", "-1"},
+       "-H needs a day of the Julian calendar written YYYY-MM-DD, from 0001, not '2024-04-31'"},
+      {{"-H", "2024-3-15", "-1"},
+       "-H needs a day of the Gregorian calendar written YYYY-MM-DD, from 0001, not '2024-3-15'"},
+      {{"-H", "0000-01-01", "-1"},
+       "-H needs a day of the Gregorian calendar written YYYY-MM-DD, from 0001, not '0000-01-01'"},
+      {{"-H", "2024-13-01", "-e"},
+       "-H needs a day of the Gregorian calendar written YYYY-MM-DD, from 0001, not '2024-13-01'"},
+      {{"-H"}, "-H needs a value"},
+      {{"-w"},
+       "-w, --easter and -H apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
+      {{"-H", "2024-03-15"},
+       "-w, --easter and -H apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
+      {{"--colour"},
+       "--columns and --color apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, -1, -3, -A, -B, -e or -o"},
       // After --, everything is an operand.
       {{"--", "--help"}, "'--help' is not a year"},
       // Control characters and broken UTF-8 never reach the terminal raw.
@@ -328,8 +455,10 @@ TEST(CommandLine, HelpAndVersionGoBeforeConflictsButNotBeforeMalformedArguments)
 
 TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
   for (const char* option :
-       {"--scale N", "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian", "--today", "MONTH YEAR",
-        "-1 ", "-3 ", "-A N", "-B N", "-y ", "--columns N", "--color[=WHEN]", "-- -3"}) {
+       {"--scale N",      "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian", "--today",
+        "MONTH YEAR",     "-1 ",          "-3 ",        "-A N",       "-B N",      "-y ",          "--columns N",
+        "--color[=WHEN]", "-- -3",        "-m MONTH",   "-w ",        "-e ",       "-o ",          "--easter",
+        "-H YYYY-MM-DD",  "--colour"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",
@@ -353,7 +482,7 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
   for (std::int64_t year = -4700; year <= 4100; year += 37) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= daysInMonth(year, month, CalendarSystem::Gregorian); ++day) {
-        const CalendarDate julian = julianCalendarDate({year, month, day});
+        const CalendarDate julian = dateIn({year, month, day}, CalendarSystem::Gregorian, CalendarSystem::Julian);
         ASSERT_GE(julian.day, 1);
         ASSERT_LE(julian.day, daysInMonth(julian.year, julian.month, CalendarSystem::Julian));
         ASSERT_EQ(julianDay(julian.year, julian.month, julian.day, CalendarSystem::Julian),
@@ -363,7 +492,7 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
     }
   }
   // The reform: 15 October 1582 followed 4 October 1582 of the Julian calendar.
-  const CalendarDate reform = julianCalendarDate({1582, 10, 15});
+  const CalendarDate reform = dateIn({1582, 10, 15}, CalendarSystem::Gregorian, CalendarSystem::Julian);
   EXPECT_EQ(reform.year, 1582);
   EXPECT_EQ(reform.month, 10);
   EXPECT_EQ(reform.day, 5);
@@ -371,10 +500,10 @@ TEST(TodaysMonth, TheJulianDateIsTheSameDayAsTheGregorianOne) {
   const auto same = [](CalendarDate date, CalendarDate expected) {
     return date.year == expected.year && date.month == expected.month && date.day == expected.day;
   };
-  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 13}), {2024, 12, 31}));
-  EXPECT_TRUE(same(julianCalendarDate({2025, 1, 14}), {2025, 1, 1}));
+  EXPECT_TRUE(same(dateIn({2025, 1, 13}, CalendarSystem::Gregorian, CalendarSystem::Julian), {2024, 12, 31}));
+  EXPECT_TRUE(same(dateIn({2025, 1, 14}, CalendarSystem::Gregorian, CalendarSystem::Julian), {2025, 1, 1}));
   // Leap day of the Julian calendar that the Gregorian one does not have.
-  EXPECT_TRUE(same(julianCalendarDate({1900, 3, 13}), {1900, 2, 29}));
+  EXPECT_TRUE(same(dateIn({1900, 3, 13}, CalendarSystem::Gregorian, CalendarSystem::Julian), {1900, 2, 29}));
 }
 
 }  // namespace

@@ -205,6 +205,84 @@ TEST(PrintedCalendar, AMonthThatRaisesAReportIsNamedAndLeftOut) {
   EXPECT_EQ(alone.errors, std::vector<std::string>{report});
 }
 
+PrintRequest withWeekNumbers(PrintRequest request) {
+  request.weekNumbers = true;
+  return request;
+}
+
+// ISO weeks at the left of each month: week 1 of 2025 begins in December
+// 2024, and 1 January 2021 is in week 53 of 2020. Checked by eye against
+// the weeks of Python's date.isocalendar().
+TEST(PrintedCalendar, NumbersTheWeeksAtTheLeftOfEachMonth) {
+  EXPECT_EQ(printedCalendar(withWeekNumbers(monthsAround(12, 2024, 0, 1)), std::nullopt).text,
+            "   DECEMBER        2024     JANUARY         2025\n"
+            "Wk Mo Tu We Th Fr SA SU  Wk Mo Tu We Th Fr SA SU\n"
+            "48                    1   1        1  2  3  4  5\n"
+            "49  2  3  4  5  6  7  8   2  6  7  8  9 10 11 12\n"
+            "50  9 10 11 12 13 14 15   3 13 14 15 16 17 18 19\n"
+            "51 16 17 18 19 20 21 22   4 20 21 22 23 24 25 26\n"
+            "52 23 24 25 26 27 28 29   5 27 28 29 30 31\n"
+            " 1 30 31\n");
+  // A month of four weeks leaves its empty rows empty; the marked day
+  // moves with its line.
+  PrintRequest february = withWeekNumbers(monthsAround(2, 2021, 1, 0));
+  EXPECT_EQ(printedCalendar(february, CalendarDate{2021, 2, 10}).text,
+            "   JANUARY         2021     FEBRUARY        2021\n"
+            "Wk Mo Tu We Th Fr SA SU  Wk Mo Tu We Th Fr SA SU\n"
+            "53              1  2  3   5  1  2  3  4  5  6  7\n"
+            " 1  4  5  6  7  8  9 10   6  8  9 \x1b[7m10\x1b[27m 11 12 13 14\n"
+            " 2 11 12 13 14 15 16 17   7 15 16 17 18 19 20 21\n"
+            " 3 18 19 20 21 22 23 24   8 22 23 24 25 26 27 28\n"
+            " 4 25 26 27 28 29 30 31\n"
+            "\n");
+}
+
+PrintRequest easterDateOf(float year, CalendarSystem system, CalendarSystem computus) {
+  PrintRequest request;
+  request.span = PrintedSpan::EasterDate;
+  request.year = year;
+  request.system = system;
+  request.computus = computus;
+  return request;
+}
+
+// One line YYYY-MM-DD: the rule's date in the calendar printed.
+TEST(PrintedCalendar, TheDateOfEasterIsOneLine) {
+  const auto G = CalendarSystem::Gregorian;
+  const auto J = CalendarSystem::Julian;
+  EXPECT_EQ(printedCalendar(easterDateOf(2024, G, G), std::nullopt).text, "2024-03-31\n");
+  EXPECT_EQ(printedCalendar(easterDateOf(2024, G, J), std::nullopt).text, "2024-05-05\n");
+  EXPECT_EQ(printedCalendar(easterDateOf(2024, J, J), std::nullopt).text, "2024-04-22\n");
+  EXPECT_EQ(printedCalendar(easterDateOf(33, J, J), std::nullopt).text, "0033-04-05\n");
+  const PrintedCalendar none = printedCalendar(easterDateOf(10000, G, G), std::nullopt);
+  EXPECT_EQ(none.text, "");
+  EXPECT_EQ(none.errors,
+            std::vector<std::string>{"no date of Easter for the year 10000: whole years from 1 to 9999 have one"});
+}
+
+// Easter Sunday is marked as today is, in each month's own year, by the rule
+// of the calendar printed; on today's day it is one mark.
+TEST(PrintedCalendar, MarksEasterSundayOfEachYear) {
+  PrintRequest years = monthsAround(3, 2024, 0, 13, 1);
+  years.markEaster = true;
+  const std::vector<std::string> lines = linesOf(printedCalendar(years, CalendarDate{2024, 3, 1}).text);
+  std::vector<std::string> marked;
+  for (const std::string& line : lines) {
+    if (line.find("\x1b[7m") != std::string::npos) marked.push_back(line);
+  }
+  EXPECT_EQ(marked, (std::vector<std::string>{
+                        "            \x1b[7m 1\x1b[27m  2  3",
+                        "25 26 27 28 29 30 \x1b[7m31\x1b[27m",
+                        "14 15 16 17 18 19 \x1b[7m20\x1b[27m",
+                    }));
+
+  PrintRequest julian = monthsAround(4, 2024, 0, 0);
+  julian.system = CalendarSystem::Julian;
+  julian.markEaster = true;
+  EXPECT_EQ(linesOf(printedCalendar(julian, CalendarDate{2024, 4, 22}).text).at(5),
+            "16 17 18 19 20 21 \x1b[7m22\x1b[27m");
+}
+
 TEST(MonthsInColumns, ShortBlocksAndEmptyLinesLeaveNoBlanksAtLineEnds) {
   const std::vector<MonthBlock> blocks = {{{"ab", "c"}, {}}, {{"", "d"}, {}}, {{"e"}, {}}};
   EXPECT_EQ(monthsInColumns(blocks, 3), "ab      e\nc   d\n");

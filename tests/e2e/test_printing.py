@@ -89,6 +89,17 @@ def julian_calendar_date(date):
         days -= length
 
 
+def assert_refused(test, cases):
+    """Each command line of `cases` exits 2, prints nothing, and says its
+    message in one line on standard error with the hint to --help."""
+    for args, message in cases.items():
+        with test.subTest(args=args):
+            result = run(*args)
+            test.assertEqual((result.returncode, result.stdout), (2, b""))
+            test.assertEqual(result.stderr.decode().splitlines(),
+                             [f"perpetual-calendar: {message}; try 'perpetual-calendar --help'"])
+
+
 class Printing(unittest.TestCase):
     def test_a_month_through_a_pipe_with_no_display_and_no_terminal(self):
         result = run("11", "2024", "|", "cat", shell=True)
@@ -151,18 +162,12 @@ class Printing(unittest.TestCase):
 
     def test_bad_arguments_exit_2_with_one_line_and_nothing_on_standard_output(self):
         cases = {
-            ("13", "2024"): "'13' is not a month: a whole number from 1 to 12",
+            ("13", "2024"): "'13' is not a month: a whole number from 1 to 12, or a name of three letters or more",
             ("x",): "'x' is not a year",
             ("1", "2", "3"): "too many arguments: '3'",
             ("\x1b[31mred",): "'\\x1b[31mred' is not a year",
         }
-        for args, message in cases.items():
-            with self.subTest(args=args):
-                result = run(*args)
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertEqual(result.stderr.decode().splitlines(),
-                                 [f"perpetual-calendar: {message}; try 'perpetual-calendar --help'"])
+        assert_refused(self, cases)
 
     def test_a_month_that_raises_a_report_prints_nothing_of_it_and_exits_1(self):
         result = run("--julian", "11", "-4792")
@@ -251,16 +256,84 @@ class PrintingAsCalDoes(unittest.TestCase):
             ("--columns", "5", "2024"): "--columns needs a whole number from 1 to 4, not '5'",
             ("-3", "--color=yes"): "--color takes auto, always or never, not 'yes'",
         }
-        for args, message in cases.items():
+        assert_refused(self, cases)
+
+
+def week_numbered(year, month):
+    """A printed month with its ISO weeks at the left, by Python's
+    isocalendar: the Monday of each week row that holds a day names it."""
+    lines = printed_month(year, month)
+    first = datetime.date(year, month, 1)
+    numbered = ["   " + lines[0], "Wk " + lines[1]]
+    for row, line in enumerate(lines[2:]):
+        monday = first + datetime.timedelta(days=7 * row - first.weekday())
+        numbered.append(f"{monday.isocalendar()[1]:2d} {line}" if line else "")
+    return numbered
+
+
+class NamesWeeksEasterAndAChosenToday(unittest.TestCase):
+    """Month names, -m, -w, -e, -o, --easter, -H and --colour."""
+
+    def test_command_lines_and_what_they_print(self):
+        march = "\n".join(printed_month(2024, 3)) + "\n"
+        cases = {
+            ("march", "2024"): march,
+            ("MAR", "2024"): march,
+            ("-m", "3", "-H", "2024-05-01"): march,
+            ("-H", "2023-07-04", "-1"): "\n".join(printed_month(2023, 7)) + "\n",
+            ("-H", "2023-07-04", "-y"): printed_year(2023),
+            ("-H", "1999-12-31", "-m", "jan", "-A", "1"): side_by_side([printed_month(1999, 1),
+                                                                       printed_month(1999, 2)]),
+            ("-w", "2024"): side_by_side([week_numbered(2024, month) for month in range(1, 13)]),
+            ("-w", "-3", "jan", "2021"): side_by_side([week_numbered(*month_steps(2021, 1, step))
+                                                       for step in (-1, 0, 1)]),
+            ("-w", "--columns", "1", "-m", "2", "2015"): "\n".join(week_numbered(2015, 2)) + "\n",
+            ("-e", "2024"): "2024-03-31\n",
+            ("-o", "2024"): "2024-05-05\n",
+            ("-e", "-J", "2024"): "2024-04-22\n",
+            ("-e", "-H", "2025-01-01"): "2025-04-20\n",
+            ("-o", "--", "1"): "0001-03-25\n",
+        }
+        for args, expected in cases.items():
             with self.subTest(args=args):
                 result = run(*args)
-                self.assertEqual((result.returncode, result.stdout), (2, b""))
-                self.assertEqual(result.stderr.decode().splitlines(),
-                                 [f"perpetual-calendar: {message}; try 'perpetual-calendar --help'"])
+                self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
+                self.assertEqual(result.stdout.decode(), expected)
+
+    def test_the_chosen_today_and_easter_are_marked_under_the_color_rules(self):
+        for args, marks in ((("--easter", "--color=always", "-1", "mar", "2024"), [(6, 18, 31)]),
+                            (("--easter", "--colour=always", "-H", "2024-03-31", "-1"), [(6, 18, 31)]),
+                            (("--easter", "--color=always", "-H", "2024-03-04", "-1"), [(3, 0, 4), (6, 18, 31)]),
+                            (("--easter", "-J", "--colour=always", "-H", "2024-04-01", "-1"),
+                             [(2, 18, 1), (5, 18, 22)]),
+                            (("--easter", "-1", "mar", "2024"), [])):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                lines = result.stdout.decode().splitlines()
+                found = [(row, match.start() - 9 * index, int(match.group(1)))
+                         for row, line in enumerate(lines)
+                         for index, match in enumerate(re.finditer(REVERSE_PATTERN, line))]
+                self.assertEqual(found, marks, lines)
+
+    def test_refusals_are_one_line_with_the_hint(self):
+        cases = {
+            ("ju", "2024"): "'ju' could be june or july: give three letters of a month's name or more",
+            ("-m", "13"): "'13' is not a month: a whole number from 1 to 12, or a name of three letters or more",
+            ("-w", "-J", "2024"): "-w numbers the weeks of ISO 8601, which are Gregorian: --julian does not apply",
+            ("-e", "3", "2024"): "-e prints the date of Easter: give it YEAR alone, not MONTH YEAR",
+            ("-o", "0"): "-o gives Easter of the whole years from 1 to 9999, not '0'",
+            ("-H", "2023-02-29", "-1"): "-H needs a day of the Gregorian calendar written YYYY-MM-DD, from 0001, "
+                                        "not '2023-02-29'",
+            ("-H", "2024-03-15"): "-w, --easter and -H apply only to printing: MONTH YEAR, YEAR, --today, -y, -m, "
+                                  "-1, -3, -A, -B, -e or -o",
+        }
+        assert_refused(self, cases)
 
 
 REVERSE = "\x1b[7m"
 REVERSE_OFF = "\x1b[27m"
+REVERSE_PATTERN = r"\x1b\[7m([ \d]\d)\x1b\[27m"  # 9 characters besides the day's two
 
 
 def run_on_terminal(*args, env):
