@@ -357,7 +357,7 @@ class TerminalPaste(TerminalTest):
         terminal = self.start()
         terminal.send_bytes(PASTE_BEGINS + b"1999")
         terminal.wait_for_screen(["year? 1999"], cursor=(1, 11))
-        time.sleep(PASTE_GAP_SECONDS + 0.2)
+        time.sleep(PASTE_GAP_SECONDS + 0.5)
         terminal.keys("C-c")
         self.assertEndsWithStatus0(terminal)
 
