@@ -138,12 +138,9 @@ void checkCutMarks(const std::vector<KeySequence>& table, std::string text) {
   constexpr int InBegins = EscapeDelayMilliseconds - 1;
   constexpr int InEnds = PasteGapMilliseconds - 1;
   for (std::size_t cut = 1; cut < PasteBegins.size(); ++cut) {
-    const std::vector<Read> reads = {{PasteBegins.substr(0, cut), InBegins},
-                                     {PasteBegins.substr(cut), InEnds},
-                                     {text, InEnds},
-                                     {PasteEnds.substr(0, cut), InEnds},
-                                     {PasteEnds.substr(cut), 0},
-                                     {after}};
+    const std::vector<Read> reads = {
+        {PasteBegins.substr(0, cut), InBegins}, {PasteBegins.substr(cut), InEnds}, {text, InEnds},
+        {PasteEnds.substr(0, cut), InEnds},     {PasteEnds.substr(cut), 0},        {after}};
     check(sameReads(readsOf(table, reads), expected), "a mark cut into two reads gave other reads");
   }
   std::vector<Read> byBytes;

@@ -41,10 +41,10 @@ constexpr int EscapeDelayMilliseconds = 25;
 // How long a paste waits for its next bytes before it is taken as ended.
 // Within a paste the terminal sends without pause; over a network a lost
 // segment holds the rest back until it is sent again, which TCP does after
-// about 200 ms plus a round trip (Linux's least resend timeout), so a second covers one resend on
-// any link whose round trip is under 0.8 s (satellite links included). A
-// user meets it only when an end mark never comes, and then at most as one
-// Ctrl+C typed within a second of the paste that goes unheard.
+// about 200 ms plus a round trip (Linux's least resend timeout): a second
+// covers one resend on any link whose round trip is under 0.8 s, satellite
+// links included. A user meets it only when an end mark never comes, and
+// then at most as a Ctrl+C typed within a second of the paste, unheard.
 constexpr int PasteGapMilliseconds = 1000;
 
 // The codes of the paste's marks, apart from every key code.

@@ -54,8 +54,7 @@ std::optional<std::span<const TerminalInput>> KeyReader::readSlice(int fd, Clock
 int KeyReader::msUntilHeldDue(Clock::time_point now) const {
   const int wait = decoder_.waitMilliseconds();
   if (wait < 0) return -1;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(heldSince_ + std::chrono::milliseconds(wait) - now);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(heldSince_ + std::chrono::milliseconds(wait) - now);
   return static_cast<int>(std::max<decltype(left.count())>(left.count(), 0));
 }
 

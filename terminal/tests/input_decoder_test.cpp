@@ -99,8 +99,7 @@ TEST(TerminalInputDecoder, ReadsABracketedPasteAsTextUntilItsEndMark) {
        "\x1b[200~\xc0\xaf\xe0\x80\xaf\x1b[201~",
        {PasteBegins, PasteEnds}},
       {"a paste whose end mark never comes: at the quiet gap the end mark's beginning is text, and the paste ends",
-       "\x1b[200~a\x1b[20",
-       joined({{PasteBegins}, pastedText("a\x1b[20"), {PasteEnds}})},
+       "\x1b[200~a\x1b[20", joined({{PasteBegins}, pastedText("a\x1b[20"), {PasteEnds}})},
       {"an end mark outside a paste is no key", "\x1b[201~a", {PasteEnds, character('a')}},
   };
   for (const Case& c : cases) {
