@@ -6,7 +6,8 @@
 #   read_answer_fuzzer    arbitrary keys into the line input, both answer kinds
 #   month_display_fuzzer  arbitrary years and months through layout and display
 #   terminal_input_fuzzer arbitrary terminal bytes through the input decoder,
-#                         cut into reads and timed out anywhere
+#                         cut into reads and paused anywhere; and as a paste's
+#                         text, its marks cut at every byte and paused
 # Any finding fails the script; its input is kept in build/fuzz/findings, and
 # can be replayed with build/fuzz/fuzz/<fuzzer> <file>. The corpus grows in
 # build/fuzz/corpus from one run to the next.
@@ -55,12 +56,16 @@ if not any(months.iterdir()):
         (months / f"seed-{i // 2}").write_bytes(data)
 terminal = corpus / "terminal_input_fuzzer"
 if not any(terminal.iterdir()):
+    # The pause after a chunk: none, the escape delay, just under a paste's
+    # quiet gap, the quiet gap.
     def chunks(*parts):
-        return b"".join(bytes([len(part) | (0x40 if timeout else 0)]) + part for part, timeout in parts)
-    seeds = {"typed": chunks((b"2024\r", False), (b"\x1b[A\x1bOP", True)),
-             "split": chunks((b"\x1b[1;", False), (b"5C\xc3", False), (b"\xa9\x1b", True)),
-             "paste": chunks((b"\x1b[200~20\x03\x1b[A", False), (b"\x1b[20", False), (b"1~x", True)),
-             "malformed": chunks((b"\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80", True))}
+        return b"".join(bytes([len(part) | pause << 6]) + part for part, pause in parts)
+    seeds = {"typed": chunks((b"2024\r", 0), (b"\x1b[A\x1bOP", 1)),
+             "split": chunks((b"\x1b[1;", 0), (b"5C\xc3", 0), (b"\xa9\x1b", 1)),
+             "paste": chunks((b"\x1b[200~20\x03\x1b[A", 0), (b"\x1b[20", 0), (b"1~x", 1)),
+             "slow-end": chunks((b"\x1b[200~2024\x1b[2", 2), (b"01~\r", 0)),
+             "lost-end": chunks((b"\x1b[200~1999", 3), (b"\x03\x1a\r", 1)),
+             "malformed": chunks((b"\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80", 1))}
     for name, data in seeds.items():
         (terminal / f"seed-{name}").write_bytes(data)
 EOF

@@ -35,12 +35,22 @@ void TerminalInputDecoder::decode(std::span<const char> bytes, std::vector<Termi
   }
 }
 
+int TerminalInputDecoder::waitMilliseconds() const {
+  if (pasting_) return PasteGapMilliseconds;
+  return holding() ? EscapeDelayMilliseconds : -1;
+}
+
 void TerminalInputDecoder::release(std::vector<TerminalRead>& reads) {
+  const bool pasted = pasting_;  // a paste that the held bytes begin waits anew
   while (!held_.empty()) releaseHeld(reads);
   characterLength_ = 0;
   const std::size_t matched = std::exchange(endMatched_, 0);
   for (std::size_t i = 0; i < matched; ++i) takeByte(static_cast<unsigned char>(endMark_[i]), reads);
   characterLength_ = 0;
+  if (pasted) {
+    pasting_ = false;
+    reads.push_back(TerminalRead{true, PasteEndsCode});
+  }
 }
 
 void TerminalInputDecoder::feed(unsigned char byte, std::vector<TerminalRead>& reads) {

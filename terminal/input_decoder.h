@@ -16,7 +16,13 @@
 // marks, given here as the sequences of PasteBeginsCode and PasteEndsCode.
 // Between them every byte is text, escape sequences and control characters
 // included, and is read as pasted characters until the end mark: nothing
-// pasted acts as a key, and the marks themselves are no keys.
+// pasted acts as a key, and the marks themselves are no keys. A paste waits
+// for its next bytes up to the quiet gap, not the escape delay: the
+// beginning of an end mark, or of a character, cut off by a slow link is
+// held until the rest comes. Once nothing has come for the quiet gap, the
+// caller's release() ends the paste: the end mark was lost, or some program
+// sent a start mark alone, and the keys after it must act again (Ctrl+C
+// above all).
 //
 // Cost: a byte that begins no sequence and is ASCII is handed on at once,
 // with no search; a held byte costs one binary search of the sequences; a
@@ -32,6 +38,14 @@
 // How long held bytes wait for the rest of a key's sequence: long enough for
 // it to arrive even over SSH, short enough that a lone Escape is taken at once.
 constexpr int EscapeDelayMilliseconds = 25;
+// How long a paste waits for its next bytes before it is taken as ended.
+// Within a paste the terminal sends without pause; over a network a lost
+// segment holds the rest back until it is sent again, which TCP does after
+// about 200 ms plus a round trip (Linux's least resend timeout): a second
+// covers one resend on any link whose round trip is under 0.8 s, satellite
+// links included. A user meets it only when an end mark never comes, and
+// then at most as a Ctrl+C typed within a second of the paste, unheard.
+constexpr int PasteGapMilliseconds = 1000;
 
 // The codes of the paste's marks, apart from every key code.
 constexpr int PasteBeginsCode = -1;
@@ -53,9 +67,13 @@ class TerminalInputDecoder {
   void decode(std::span<const char> bytes, std::vector<TerminalRead>& reads);
   // Whether bytes are held, waiting for what follows them.
   bool holding() const { return !held_.empty() || characterLength_ > 0 || endMatched_ > 0; }
-  // Nothing followed in time: the held bytes are what they are alone; in a
-  // paste, the beginning of the end mark is text. A character cut short is
-  // dropped.
+  // How long after the last byte release() is due, in milliseconds: in a
+  // paste the quiet gap, held or not; else the escape delay while bytes are
+  // held; -1 when nothing waits.
+  int waitMilliseconds() const;
+  // Nothing followed in time: the held bytes are what they are alone. In a
+  // paste, the beginning of the end mark is text, and the paste ends. A
+  // character cut short is dropped.
   void release(std::vector<TerminalRead>& reads);
 
  private:

@@ -52,14 +52,14 @@ std::optional<std::span<const TerminalInput>> KeyReader::readSlice(int fd, Clock
 }
 
 int KeyReader::msUntilHeldDue(Clock::time_point now) const {
-  if (!decoder_.holding()) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-      heldSince_ + std::chrono::milliseconds(EscapeDelayMilliseconds) - now);
+  const int wait = decoder_.waitMilliseconds();
+  if (wait < 0) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(heldSince_ + std::chrono::milliseconds(wait) - now);
   return static_cast<int>(std::max<decltype(left.count())>(left.count(), 0));
 }
 
 std::span<const TerminalInput> KeyReader::releaseHeldIfDue(Clock::time_point now) {
-  if (!decoder_.holding() || msUntilHeldDue(now) > 0) return {};
+  if (msUntilHeldDue(now) != 0) return {};
   decoder_.release(reads_);
   return translateReads();
 }

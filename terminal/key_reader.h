@@ -34,11 +34,13 @@ class KeyReader {
   // it gave, valid until the next call; nothing when the terminal is gone
   // (end of file, or an error other than an interrupted or empty read).
   std::optional<std::span<const TerminalInput>> readSlice(int fd, Clock::time_point now = Clock::now());
-  // How long poll() may sleep before held bytes are due to be released, in
-  // milliseconds; -1 when none are held.
+  // How long poll() may sleep before held bytes are due to be released, or
+  // a paste to be ended, in milliseconds; -1 when nothing waits.
   int msUntilHeldDue(Clock::time_point now = Clock::now()) const;
   // Releases the held bytes once the escape delay after them has passed,
-  // and returns what they gave, valid until the next call.
+  // or ends a paste once nothing came for the quiet gap
+  // (TerminalInputDecoder::waitMilliseconds), and returns what that gave,
+  // valid until the next call.
   std::span<const TerminalInput> releaseHeldIfDue(Clock::time_point now = Clock::now());
 
  private:

@@ -60,7 +60,8 @@ bool TerminalLoop::drawDeferred() const {
   return poll(&input, 1, 0) > 0;
 }
 
-// The sooner of the calendar's timeout and the end of the escape delay.
+// The sooner of the calendar's timeout and the end of the escape delay or
+// of a paste's quiet gap.
 int TerminalLoop::pollTimeout() const {
   const int calendar = console_.pollTimeout();
   const int held = keys_.msUntilHeldDue();

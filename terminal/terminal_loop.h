@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program's one loop in the terminal: it sleeps in poll() on standard
-// input and on the signals, with the calendar's pause and the escape delay
-// as its only timeouts; feeds the keys and stop requests in, lets the
+// input and on the signals, with the calendar's pause, the escape delay and
+// a paste's quiet gap as its only timeouts; feeds the keys and stop requests in, lets the
 // dialogue run on, then draws what changed. Input is taken one slice per
 // round, so that the signals and a stop are looked at between two slices of
 // a paste however long it is. The only caller of curses once the terminal is

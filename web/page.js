@@ -24,7 +24,7 @@
   const boxButtons = Array.from(box.querySelectorAll("button"));
   const ScreenWidth = 640, ScreenHeight = 400, Columns = 80, Rows = 25;
   const ButtonNames = ["Yes", "No", "OK"];
-  // UTF-16 units of a paste handed to the module at a time.
+  // UTF-16 units of a paste, or of a commit, handed to the module at a time.
   const PastePiece = 4096;
   let module = null;
   let image = null;
@@ -194,8 +194,26 @@
     show();
   }
 
+  // Where the piece of `text` that starts at `start` ends: PastePiece units
+  // on, or one more so that neither a surrogate pair nor a CR LF is cut.
+  function pieceEnd(text, start) {
+    let end = Math.min(text.length, start + PastePiece);
+    const last = text.charCodeAt(end - 1);
+    if (end < text.length && ((last >= 0xD800 && last <= 0xDBFF) || (last === 13 && text.charCodeAt(end) === 10))) {
+      end += 1;
+    }
+    return end;
+  }
+
+  // Committed text goes in as typed, all of it in this task, but in the
+  // pieces of a paste: a phone's clipboard button commits a whole text at
+  // once, which must never be whole in the module's memory, nor its keys.
   function commit(text) {
-    if (text) withString(text, (address) => module._page_commit(address));
+    for (let start = 0; text && start < text.length;) {
+      const end = pieceEnd(text, start);
+      withString(text.slice(start, end), (address) => module._page_commit(address));
+      start = end;
+    }
   }
 
   // Text from a soft keyboard or an input method, before it reaches
@@ -237,9 +255,7 @@
   function feedPaste() {
     while (pastes.length > 0 && module._page_wants_paste()) {
       const text = pastes[0];
-      let end = Math.min(text.length, pasteAt + PastePiece);
-      const last = text.charCodeAt(end - 1);
-      if (end < text.length && last >= 0xD800 && last <= 0xDBFF) end += 1;  // keep a surrogate pair whole
+      const end = pieceEnd(text, pasteAt);
       const taken = withString(text.slice(pasteAt, end), (address) => module._page_paste(address, pasteAt > 0 ? 1 : 0));
       pasteAt = taken ? end : text.length;
       if (pasteAt >= text.length) {

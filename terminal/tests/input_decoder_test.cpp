@@ -98,8 +98,8 @@ TEST(TerminalInputDecoder, ReadsABracketedPasteAsTextUntilItsEndMark) {
       {"overlong forms in a paste are no characters",
        "\x1b[200~\xc0\xaf\xe0\x80\xaf\x1b[201~",
        {PasteBegins, PasteEnds}},
-      {"a paste that never ends: a lone end-mark beginning is text once released", "\x1b[200~a\x1b[20",
-       joined({{PasteBegins}, pastedText("a\x1b[20")})},
+      {"a paste whose end mark never comes: at the quiet gap the end mark's beginning is text, and the paste ends",
+       "\x1b[200~a\x1b[20", joined({{PasteBegins}, pastedText("a\x1b[20"), {PasteEnds}})},
       {"an end mark outside a paste is no key", "\x1b[201~a", {PasteEnds, character('a')}},
   };
   for (const Case& c : cases) {
@@ -112,6 +112,65 @@ TEST(TerminalInputDecoder, ReadsABracketedPasteAsTextUntilItsEndMark) {
       EXPECT_FALSE(decoder.holding()) << c.name;
       EXPECT_EQ(describe(reads), describe(c.reads)) << c.name << ", cut at " << cut;
     }
+  }
+}
+
+// How long what was read waits for more before release() settles it: held
+// bytes the escape delay; everything in a paste, held or not, the quiet gap
+// that ends it.
+TEST(TerminalInputDecoder, WaitsTheEscapeDelayForHeldBytesAndTheQuietGapInAPaste) {
+  const std::vector<KeySequence> sequences = {
+      {"\x1b[A", 1}, {"\x1b[200~", PasteBeginsCode}, {"\x1b[201~", PasteEndsCode}};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int milliseconds;
+  };
+  const Case cases[] = {
+      {"nothing read", "", -1},
+      {"a whole key", "\x1b[A", -1},
+      {"a key's beginning", "\x1b[", EscapeDelayMilliseconds},
+      {"a character's beginning", "\xc3", EscapeDelayMilliseconds},
+      {"a paste under way", "\x1b[200~ab", PasteGapMilliseconds},
+      {"the end mark's beginning in a paste", "\x1b[200~ab\x1b[20", PasteGapMilliseconds},
+      {"a character's beginning in a paste", "\x1b[200~\xc3", PasteGapMilliseconds},
+      {"a whole paste", "\x1b[200~ab\x1b[201~", -1},
+  };
+  for (const Case& c : cases) {
+    TerminalInputDecoder decoder(sequences);
+    std::vector<TerminalRead> reads;
+    decoder.decode(c.bytes, reads);
+    EXPECT_EQ(decoder.waitMilliseconds(), c.milliseconds) << c.name;
+  }
+}
+
+// A paste's start mark with no end mark after it (lost, or typed by some
+// program): the quiet gap ends the paste. What was held is pasted text, a
+// character cut short is dropped, and what comes after the gap acts as keys
+// again, Ctrl+C, Ctrl+Z and Enter included.
+TEST(TerminalInputDecoder, TheQuietGapEndsAPasteAndTheBytesAfterItAreKeys) {
+  const std::vector<KeySequence> sequences = {{"\x1b[200~", PasteBeginsCode}, {"\x1b[201~", PasteEndsCode}};
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+    std::vector<TerminalRead> reads;
+  };
+  const Case cases[] = {
+      {"no end mark", "\x1b[200~1999", "\x03\x1a\r",
+       joined({{PasteBegins}, pastedText("1999"), {PasteEnds, character(3), character(26), character('\r')}})},
+      {"an end mark's beginning, its rest after the gap", "\x1b[200~2024\x1b[2", "01~",
+       joined({{PasteBegins}, pastedText("2024\x1b[2"), {PasteEnds, character('0'), character('1'), character('~')}})},
+      {"a character cut short", "\x1b[200~\xc3", "\xa9x", {PasteBegins, PasteEnds, character('x')}},
+  };
+  for (const Case& c : cases) {
+    TerminalInputDecoder decoder(sequences);
+    std::vector<TerminalRead> reads;
+    decoder.decode(c.before, reads);
+    decoder.release(reads);
+    EXPECT_EQ(decoder.waitMilliseconds(), -1) << c.name;
+    decoder.decode(c.after, reads);
+    EXPECT_EQ(describe(reads), describe(c.reads)) << c.name;
   }
 }
 

@@ -286,4 +286,72 @@ TEST_F(TerminalBytes, ABracketedPasteIsText) {
   EXPECT_FALSE(typed.stopRequested);
 }
 
+// An end mark cut into two reads, however long apart within the paste's
+// quiet gap (a slow link splits reads so): the bytes of it that came are
+// held, not taken as text at the escape delay, and the paste ends with the
+// rest; Enter and Ctrl+C after it act as keys.
+TEST_F(TerminalBytes, AnEndMarkCutIntoTwoReadsEndsThePasteWhateverTheDelayWithinTheQuietGap) {
+  const std::string endMark = "\x1b[201~";
+  const Clock::time_point start{};
+  for (std::size_t cut = 1; cut < endMark.size(); ++cut) {
+    for (const int delay : {10, EscapeDelayMilliseconds + 1, 100, PasteGapMilliseconds - 1}) {
+      const auto later = start + std::chrono::milliseconds(delay);
+      reader_.emplace(keySequencesOfTerminal());
+      Typed typed;
+      send("\x1b[200~2024" + endMark.substr(0, cut));
+      readSlice(typed, start);
+      EXPECT_EQ(reader_->msUntilHeldDue(start), PasteGapMilliseconds) << "cut at " << cut;
+      releaseHeldIfDue(typed, later);
+      send(endMark.substr(cut) + "\r\x03");
+      readSlice(typed, later);
+      releaseHeldIfDue(typed, Clock::time_point::max());
+      EXPECT_EQ(typed.pasted, (std::vector<TerminalKey>{code('2'), code('0'), code('2'), code('4')}))
+          << "cut at " << cut << ", " << delay << " ms: " << describe(typed.pasted);
+      EXPECT_EQ(typed.keys, std::vector<TerminalKey>{code(13, Enter)}) << "cut at " << cut << ", " << delay << " ms";
+      EXPECT_TRUE(typed.stopRequested) << "cut at " << cut << ", " << delay << " ms";
+    }
+  }
+}
+
+// A paste's start mark and no end mark: the paste ends once nothing has
+// come for the quiet gap, each byte starting it again, and the stop keys and
+// Enter after it act as keys.
+TEST_F(TerminalBytes, APasteWithoutAnEndMarkEndsAfterTheQuietGap) {
+  struct Case {
+    const char* name;
+    std::string key;
+    std::vector<TerminalKey> keys;
+    bool stopRequested = false;
+    bool suspendRequested = false;
+  };
+  const Case cases[] = {
+      {"Ctrl+C", "\x03", {}, true},
+      {"Ctrl+Z", "\x1a", {}, false, true},
+      {"Enter", "\r", {code(13, Enter)}},
+  };
+  const Clock::time_point start{};
+  const auto at = [&](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
+  for (const Case& c : cases) {
+    reader_.emplace(keySequencesOfTerminal());
+    Typed typed;
+    send("\x1b[200~19");
+    readSlice(typed, start);
+    send("99");
+    readSlice(typed, at(600));  // the gap starts again
+    EXPECT_EQ(reader_->msUntilHeldDue(at(600)), PasteGapMilliseconds) << c.name;
+    releaseHeldIfDue(typed, at(600 + PasteGapMilliseconds - 1));
+    EXPECT_EQ(reader_->msUntilHeldDue(at(600 + PasteGapMilliseconds - 1)), 1) << c.name;
+    releaseHeldIfDue(typed, at(600 + PasteGapMilliseconds));
+    EXPECT_EQ(reader_->msUntilHeldDue(at(600 + PasteGapMilliseconds)), -1) << c.name;
+    EXPECT_EQ(typed.pasted, (std::vector<TerminalKey>{code('1'), code('9'), code('9'), code('9')})) << c.name;
+    typed.pasted.clear();
+    send(c.key);
+    readSlice(typed, at(2000));
+    EXPECT_EQ(typed.keys, c.keys) << c.name << ": " << describe(typed.keys);
+    EXPECT_TRUE(typed.pasted.empty()) << c.name;
+    EXPECT_EQ(typed.stopRequested, c.stopRequested) << c.name;
+    EXPECT_EQ(typed.suspendRequested, c.suspendRequested) << c.name;
+  }
+}
+
 }  // namespace

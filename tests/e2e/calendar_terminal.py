@@ -138,6 +138,11 @@ class CalendarTerminal:
         """Sends these characters as they are."""
         self.tmux("send-keys", "-t", "calendar", "-l", text)
 
+    def send_bytes(self, data):
+        """Sends these bytes as they are, as the terminal's own would come:
+        the marks of a bracketed paste alone or cut apart, for one."""
+        self.tmux("send-keys", "-t", "calendar", "-H", *(f"{byte:02x}" for byte in data))
+
     def paste(self, text, bracketed=False):
         """Pastes this text as a terminal does: all of it sent at once, line
         feeds as carriage returns; bracketed, between the marks of a

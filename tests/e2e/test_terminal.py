@@ -307,6 +307,14 @@ PASTE = PASTE_LINE * ((1 << 20) // len(PASTE_LINE))
 PASTE_STOP_SECONDS = 4.0 if "ASAN_OPTIONS" in os.environ else 1.0
 
 
+# The marks of a bracketed paste, as tmux sends them once asked to, and how
+# long a paste with no end mark lasts after its last byte
+# (PasteGapMilliseconds in terminal/input_decoder.h).
+PASTE_BEGINS = b"\x1b[200~"
+PASTE_ENDS = b"\x1b[201~"
+PASTE_GAP_SECONDS = 1.0
+
+
 class TerminalPaste(TerminalTest):
     def test_a_stop_right_after_a_long_paste_ends_the_run_at_once(self):
         for stop in ("C-c", "TERM"):
@@ -343,6 +351,29 @@ class TerminalPaste(TerminalTest):
         terminal.wait_for_screen(print_area(transcript), cursor=(24, len(NAVIGATION_QUESTION) + 1))
         terminal.keys("C-c")
         self.assertEndsWithStatus0(terminal)
+
+
+    def test_a_paste_whose_end_mark_never_comes_ends_after_a_quiet_gap_and_ctrl_c_stops_again(self):
+        terminal = self.start()
+        terminal.send_bytes(PASTE_BEGINS + b"1999")
+        terminal.wait_for_screen(["year? 1999"], cursor=(1, 11))
+        time.sleep(PASTE_GAP_SECONDS + 0.5)
+        terminal.keys("C-c")
+        self.assertEndsWithStatus0(terminal)
+
+    def test_an_end_mark_cut_into_two_reads_ends_the_paste_whatever_the_delay(self):
+        # As a slow link cuts it, the rest coming 10 to 100 ms later: the
+        # paste is 2024, Enter after it answers, and Ctrl+C stops at once.
+        for delay in (0.01, 0.05, 0.1):
+            with self.subTest(delay=delay):
+                terminal = self.start()
+                terminal.send_bytes(PASTE_BEGINS + b"2024" + PASTE_ENDS[:3])
+                time.sleep(delay)
+                terminal.send_bytes(PASTE_ENDS[3:])
+                terminal.keys("Enter")
+                terminal.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+                terminal.keys("C-c")
+                self.assertEndsWithStatus0(terminal)
 
 
 class TerminalSize(TerminalTest):

@@ -5,10 +5,12 @@ keyboard. Taps and touches go in as touch events, a soft keyboard's text
 through the browser's own text input (Input.insertText) and an input
 method's through its composition (Input.imeSetComposition)."""
 
+import time
 import unittest
 
 from calendar_page import PageTest
-from expected_screens import REPORT_TITLE, first_month, pad, questions
+
+from expected_screens import CLOSING_PROMPT, REPORT_TITLE, first_month, pad, questions
 
 PORTRAIT = (390, 844)
 LANDSCAPE = (844, 390)
@@ -126,6 +128,22 @@ class PagePhone(PageTest):
         self.soft_keyboard("\u00e9")  # commits the composition
         asked[-1] += "\u00e9"
         self.page.wait_for_lines(pad(asked))
+
+    def test_a_commit_of_millions_of_characters_types_as_its_keys_would_and_the_page_goes_on(self):
+        # A phone's clipboard button commits a whole text at once. Its keys
+        # are typed: the first 15 wait in the type-ahead buffer, the rest
+        # find it full and are dropped, as keys pressed meanwhile would be.
+        self.soft_keyboard("2024\n11\ng\n")
+        self.page.wait_for_lines(pad(first_month(2024, 11)))
+        typed = ""
+        for length in (100_000, 2_000_000):
+            sent = time.monotonic()
+            self.soft_keyboard("x" * length)
+            print(f"\na commit of {length} characters: taken in {(time.monotonic() - sent) * 1000:.0f} ms")
+            typed += "x" * 15
+            self.page.wait_for_lines(pad(first_month(2024, 11, typed)))
+        self.soft_keyboard("\n")
+        self.page.wait_for_lines(pad(first_month(2024, 11, typed) + [""] * 10 + [CLOSING_PROMPT]))
 
     def test_a_tap_on_a_report_box_button_answers_it(self):
         self.soft_keyboard("2024\n13\ng\n")
