@@ -5,9 +5,9 @@
 #include <array>
 
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
+#include "desktop/glyph_painting.h"
 #include "x11/report_keys.h"
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 #include "x11/x11_windows.h"
 
 void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "posix/stop_signals.h"
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 #include "x11/window_loop.h"
 #include "x11/window_sizing.h"
 #include "x11/compose_cache.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "x11/window_sizing.h"
 
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 #include "x11/x11_windows.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "x11/window_command.h"
-#include "x11/window_placement.h"
+#include "desktop/window_placement.h"
 #include "x11/x11_display.h"
 
 class WindowSizing {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <gtest/gtest.h>
 

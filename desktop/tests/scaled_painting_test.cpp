@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
-#include "x11/shrunk_screen.h"
+#include "desktop/glyph_painting.h"
+#include "desktop/shrunk_screen.h"
 
 namespace {
 

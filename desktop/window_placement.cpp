@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "x11/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <algorithm>
 
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/pixel_buffer.h"
+#include "desktop/pixel_buffer.h"
 
 #include <bit>
 #include <cstring>

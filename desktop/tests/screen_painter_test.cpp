@@ -4,7 +4,7 @@
 // row; and whatever happened to the window (a new size, a part uncovered),
 // its pixels are those of the screen drawn whole.
 
-#include "x11/screen_painter.h"
+#include "desktop/screen_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
+#include "desktop/glyph_painting.h"
 
 namespace {
 

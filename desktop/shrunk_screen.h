@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "screen/text_screen.h"
-#include "x11/pixel_buffer.h"
-#include "x11/screen_placement.h"
+#include "desktop/pixel_buffer.h"
+#include "desktop/screen_placement.h"
 
 class ShrunkScreen {
  public:

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "x11/screen_painter.h"
+#include "desktop/screen_painter.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
+#include "desktop/glyph_painting.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "x11/shrunk_screen.h"
+#include "desktop/shrunk_screen.h"
 
 #include <cstdint>
 
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
+#include "desktop/glyph_painting.h"
 
 namespace {
 

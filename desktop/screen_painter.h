@@ -10,15 +10,15 @@
 //
 // The screen stands centred at the largest whole scale that fits, each
 // glyph pixel a square block, with the windows' black around it; in a window
-// smaller than 640x400 it is shown shrunk (x11/shrunk_screen.h), and what
+// smaller than 640x400 it is shown shrunk (desktop/shrunk_screen.h), and what
 // changed is put as the window's pixels of the cells it covers.
 
 #include <bitset>
 
 #include "screen/text_screen.h"
-#include "x11/pixel_target.h"
-#include "x11/screen_placement.h"
-#include "x11/shrunk_screen.h"
+#include "desktop/pixel_target.h"
+#include "desktop/screen_placement.h"
+#include "desktop/shrunk_screen.h"
 
 // A cell of the screen, rows and columns from 1; (0, 0) for none.
 struct CellPlace {

@@ -4,7 +4,7 @@
 // painted and then put into it. The X11 canvas (x11/x11_drawing.h) puts
 // them into a window on the X server; tests keep them in memory.
 
-#include "x11/pixel_buffer.h"
+#include "desktop/pixel_buffer.h"
 
 class PixelTarget {
  public:
