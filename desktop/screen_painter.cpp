@@ -101,8 +101,9 @@ void ScreenPainter::exposed(const PixelArea& area) {
   }
 }
 
-void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
-  const CellPlace cursor = cursorPlace(screen, cursorLit);
+void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) { paint(screen, cursorPlace(screen, cursorLit)); }
+
+void ScreenPainter::paint(const TextScreen& screen, CellPlace cursor) {
   if (placement_.scale == 0) {
     paintShrunk(screen, cursor);
   } else {

@@ -43,6 +43,10 @@ class ScreenPainter {
   // Puts the screen, with the cursor's underline when `cursorLit`, where it
   // looks different from what the window shows.
   void paint(const TextScreen& screen, bool cursorLit);
+  // The same with the underline in the cell `cursor` ((0, 0): none),
+  // wherever the screen's own cursor stands: for a face that draws a box
+  // over the screen's cells and hides the cursor under it.
+  void paint(const TextScreen& screen, CellPlace cursor);
 
   // The whole scale the screen is shown at; 0 while it is shown shrunk.
   int scale() const { return placement_.scale; }
