@@ -6,9 +6,7 @@
 #include "desktop/glyph_painting.h"
 #include "screen/font_8x16.h"
 
-int reportBoxScale(int ownerWidth, int ownerHeight) {
-  return std::max(1, largestWholeScale(ownerWidth, ownerHeight));
-}
+int reportBoxScale(int ownerWidth, int ownerHeight) { return std::max(1, largestWholeScale(ownerWidth, ownerHeight)); }
 
 PixelArea reportBoxArea(const ReportLayout& layout, int scale) {
   return {0, 0, layout.columns * GlyphWidth * scale, layout.rows * GlyphHeight * scale};

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstring>
 
-#include "screen/font_8x16.h"
 #include "desktop/glyph_painting.h"
+#include "screen/font_8x16.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 
 #include <bitset>
 
-#include "screen/text_screen.h"
 #include "desktop/pixel_target.h"
 #include "desktop/screen_placement.h"
 #include "desktop/shrunk_screen.h"
+#include "screen/text_screen.h"
 
 // A cell of the screen, rows and columns from 1; (0, 0) for none.
 struct CellPlace {

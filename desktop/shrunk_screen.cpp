@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "screen/font_8x16.h"
 #include "desktop/glyph_painting.h"
+#include "screen/font_8x16.h"
 
 namespace {
 

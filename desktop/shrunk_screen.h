@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "screen/text_screen.h"
 #include "desktop/pixel_buffer.h"
 #include "desktop/screen_placement.h"
+#include "screen/text_screen.h"
 
 class ShrunkScreen {
  public:

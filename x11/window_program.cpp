@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "posix/stop_signals.h"
 #include "desktop/screen_placement.h"
+#include "posix/stop_signals.h"
+#include "x11/compose_cache.h"
 #include "x11/window_loop.h"
 #include "x11/window_sizing.h"
-#include "x11/compose_cache.h"
 #include "x11/x11_display.h"
 #include "x11/x11_errors.h"
 #include "x11/x11_input.h"

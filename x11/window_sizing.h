@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "desktop/scale_steps.h"
-#include "x11/window_command.h"
 #include "desktop/window_placement.h"
+#include "x11/window_command.h"
 #include "x11/x11_display.h"
 
 class WindowSizing {

@@ -18,8 +18,8 @@ TEST(ReportBoxLook, TheBoxTakesTheScaleOfTheCalendarsWindowAtLeastOne) {
   struct Case {
     int width, height, scale;
   };
-  for (const Case& c : {Case{0, 0, 1}, Case{320, 200, 1}, Case{640, 400, 1}, Case{1279, 1000, 1},
-                        Case{1280, 800, 2}, Case{1920, 1080, 2}, Case{2560, 1600, 4}}) {
+  for (const Case& c : {Case{0, 0, 1}, Case{320, 200, 1}, Case{640, 400, 1}, Case{1279, 1000, 1}, Case{1280, 800, 2},
+                        Case{1920, 1080, 2}, Case{2560, 1600, 4}}) {
     EXPECT_EQ(reportBoxScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
   }
 }
@@ -29,8 +29,8 @@ TEST(ReportBoxLook, AClickFindsTheCellUnderItAtEveryScale) {
     int x, y, scale;
     BoxCell cell;
   };
-  for (const Case& c : {Case{0, 0, 1, {0, 0}}, Case{7, 15, 1, {0, 0}}, Case{8, 16, 1, {1, 1}},
-                        Case{23, 47, 3, {0, 0}}, Case{24, 48, 3, {1, 1}}, Case{100, 100, 2, {6, 3}}}) {
+  for (const Case& c : {Case{0, 0, 1, {0, 0}}, Case{7, 15, 1, {0, 0}}, Case{8, 16, 1, {1, 1}}, Case{23, 47, 3, {0, 0}},
+                        Case{24, 48, 3, {1, 1}}, Case{100, 100, 2, {6, 3}}}) {
     EXPECT_EQ(reportBoxCellAt(c.x, c.y, c.scale), c.cell) << c.x << "," << c.y << " at " << c.scale;
   }
 }

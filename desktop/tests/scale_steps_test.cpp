@@ -59,12 +59,12 @@ TEST(ScaleAfter, StepsStayBetweenOneAndTheLargestAndCtrl0GoesBackToTheStart) {
   };
   for (const Case& c : {
            Case{Up, 1, 1, 3, 2},
-           Case{Up, 3, 1, 3, 3},       // the largest that fits
+           Case{Up, 3, 1, 3, 3},  // the largest that fits
            Case{Down, 2, 1, 3, 1},
-           Case{Down, 1, 1, 3, 1},     // never below 1
-           Case{Up, 0, 1, 3, 1},       // a window below 640x400 grows to scale 1
-           Case{Down, 0, 1, 3, 0},     // and a step down changes nothing there
-           Case{Up, 1, 1, 0, 1},       // a display smaller than one scale: 1 is the largest
+           Case{Down, 1, 1, 3, 1},  // never below 1
+           Case{Up, 0, 1, 3, 1},    // a window below 640x400 grows to scale 1
+           Case{Down, 0, 1, 3, 0},  // and a step down changes nothing there
+           Case{Up, 1, 1, 0, 1},    // a display smaller than one scale: 1 is the largest
            Case{Start, 3, 2, 3, 2},
            Case{Start, 0, 1, 1, 1},
        }) {

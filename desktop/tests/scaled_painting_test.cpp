@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/font_8x16.h"
 #include "desktop/glyph_painting.h"
 #include "desktop/shrunk_screen.h"
+#include "screen/font_8x16.h"
 
 namespace {
 

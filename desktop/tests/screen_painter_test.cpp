@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/font_8x16.h"
 #include "desktop/glyph_painting.h"
+#include "screen/font_8x16.h"
 
 namespace {
 

@@ -67,8 +67,8 @@ TEST(PixelScreen, EveryByteOfTheCanvasIsTheFontsPixelInRgbaAndOpaque) {
     for (int column = 0; column < ScreenColumns; ++column) {
       const int n = row * ScreenColumns + column;
       shown.cells.cells[row][column] =
-          Cell{static_cast<unsigned char>(n % 256), TextColour{static_cast<unsigned char>(n / 7 % 16),
-                                                               static_cast<unsigned char>(n / 3 % 16)}};
+          Cell{static_cast<unsigned char>(n % 256),
+               TextColour{static_cast<unsigned char>(n / 7 % 16), static_cast<unsigned char>(n / 3 % 16)}};
     }
   }
   shown.cursorRow = 9;
