@@ -101,9 +101,13 @@ void ScreenPainter::exposed(const PixelArea& area) {
   }
 }
 
-void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) { paint(screen, cursorPlace(screen, cursorLit)); }
+void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
+  const CellPlace cursor = cursorPlace(screen, cursorLit);
+  paintCells(screen, cursor.row, cursor.column);
+}
 
-void ScreenPainter::paint(const TextScreen& screen, CellPlace cursor) {
+void ScreenPainter::paintCells(const TextScreen& screen, int cursorRow, int cursorColumn) {
+  const CellPlace cursor{cursorRow, cursorColumn};
   if (placement_.scale == 0) {
     paintShrunk(screen, cursor);
   } else {

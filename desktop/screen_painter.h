@@ -46,7 +46,7 @@ class ScreenPainter {
   // The same with the underline in the cell `cursor` ((0, 0): none),
   // wherever the screen's own cursor stands: for a face that draws a box
   // over the screen's cells and hides the cursor under it.
-  void paint(const TextScreen& screen, CellPlace cursor);
+  void paint(const TextScreen& screen, CellPlace cursor) { paintCells(screen, cursor.row, cursor.column); }
 
   // The whole scale the screen is shown at; 0 while it is shown shrunk.
   int scale() const { return placement_.scale; }
@@ -54,6 +54,10 @@ class ScreenPainter {
   int height() const { return height_; }
 
  private:
+  // The cursor comes as two numbers: the loop over the cells then keeps
+  // them apart, where a CellPlace passed whole stays packed in one register
+  // and is taken apart again for every cell.
+  void paintCells(const TextScreen& screen, int cursorRow, int cursorColumn);
   void putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last);
   void paintShrunk(const TextScreen& screen, CellPlace cursor);
   // Forgets what the window shows: all of it black.
