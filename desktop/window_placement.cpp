@@ -47,3 +47,11 @@ int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame) {
   return std::max(1,
                   largestWholeScale(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom));
 }
+
+int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame) {
+  return steppedScale(requested, 0, largestScaleInside(usable, frame));
+}
+
+ScreenRect centredWindow(const ScreenRect& usable, int scale) {
+  return centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, FrameExtents{}, std::nullopt);
+}
