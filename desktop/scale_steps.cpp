@@ -3,21 +3,22 @@
 
 #include "desktop/screen_placement.h"
 
-void SizeStepQueue::request(SizeStep step) {
-  if (step == SizeStep::ToggleFullscreen && count_ > 0 && steps_[count_ - 1] == SizeStep::ToggleFullscreen) {
+void SizeCommandQueue::request(SizeCommand command) {
+  if (command == SizeCommand::ToggleFullscreen && count_ > 0 &&
+      commands_[count_ - 1] == SizeCommand::ToggleFullscreen) {
     --count_;
     return;
   }
-  if (count_ < steps_.size()) steps_[count_++] = step;
+  if (count_ < commands_.size()) commands_[count_++] = command;
 }
 
-std::span<const SizeStep> SizeStepQueue::take() {
+std::span<const SizeCommand> SizeCommandQueue::take() {
   const std::size_t count = count_;
   count_ = 0;
-  return {steps_.data(), count};
+  return {commands_.data(), count};
 }
 
-int scaleAfter(SizeStep step, int from, int startingScale, int largest) {
-  if (step == SizeStep::StartingScale) return startingScale;
-  return steppedScale(from, step == SizeStep::ScaleUp ? 1 : -1, largest);
+int scaleAfter(SizeCommand command, int from, int startingScale, int largest) {
+  if (command == SizeCommand::StartingScale) return startingScale;
+  return steppedScale(from, command == SizeCommand::ScaleUp ? 1 : -1, largest);
 }

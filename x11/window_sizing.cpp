@@ -20,16 +20,16 @@ WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale
 void WindowSizing::request(WindowCommand command) {
   switch (command) {
     case WindowCommand::ScaleUp:
-      pending_.request(SizeStep::ScaleUp);
+      pending_.request(SizeCommand::ScaleUp);
       break;
     case WindowCommand::ScaleDown:
-      pending_.request(SizeStep::ScaleDown);
+      pending_.request(SizeCommand::ScaleDown);
       break;
     case WindowCommand::StartingScale:
-      pending_.request(SizeStep::StartingScale);
+      pending_.request(SizeCommand::StartingScale);
       break;
     case WindowCommand::ToggleFullscreen:
-      pending_.request(SizeStep::ToggleFullscreen);
+      pending_.request(SizeCommand::ToggleFullscreen);
       break;
     default:
       break;
@@ -37,25 +37,25 @@ void WindowSizing::request(WindowCommand command) {
 }
 
 bool WindowSizing::applyPending(int width, int height) {
-  const std::span<const SizeStep> steps = pending_.take();
+  const std::span<const SizeCommand> commands = pending_.take();
   // Steps in a row add up to one new size, asked for once: the window's
   // size as the loop knows it lags behind every request not yet answered.
   int scale = 0;  // none asked for
   // The largest scale that fits the screen, asked of the server once for
   // the steps of a burst.
   std::optional<int> largest;
-  for (const SizeStep step : steps) {
-    if (step == SizeStep::ToggleFullscreen) {
+  for (const SizeCommand command : commands) {
+    if (command == SizeCommand::ToggleFullscreen) {
       if (scale > 0) resizeTo(scale);
       scale = 0;
       toggleFullscreen();
     } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
       if (!largest) largest = largestScaleInside(usableArea(x_), frame());
-      scale = scaleAfter(step, scale > 0 ? scale : largestWholeScale(width, height), startingScale_, *largest);
+      scale = scaleAfter(command, scale > 0 ? scale : largestWholeScale(width, height), startingScale_, *largest);
     }
   }
   if (scale > 0) resizeTo(scale);
-  return !steps.empty();
+  return !commands.empty();
 }
 
 void WindowSizing::toggleFullscreen() {

@@ -43,7 +43,7 @@ class WindowSizing {
   Window window_;
   int startingScale_;
   bool managerMakesFullscreen_;
-  SizeStepQueue pending_;
+  SizeCommandQueue pending_;
   SizeSteps steps_;
   bool managerFullscreen_ = false;  // as the window manager last said
   // Fullscreen made by the program itself, where no window manager would

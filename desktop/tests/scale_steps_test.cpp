@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The steps of a window's size that one turn of a face's loop keeps, and
-// the scale each step leads to.
+// The commands of a window's size that one turn of a face's loop keeps,
+// and the scale each step leads to.
 
 #include "desktop/scale_steps.h"
 
@@ -10,21 +10,21 @@
 
 namespace {
 
-constexpr SizeStep Up = SizeStep::ScaleUp;
-constexpr SizeStep Down = SizeStep::ScaleDown;
-constexpr SizeStep Start = SizeStep::StartingScale;
-constexpr SizeStep Toggle = SizeStep::ToggleFullscreen;
+constexpr SizeCommand Up = SizeCommand::ScaleUp;
+constexpr SizeCommand Down = SizeCommand::ScaleDown;
+constexpr SizeCommand Start = SizeCommand::StartingScale;
+constexpr SizeCommand Toggle = SizeCommand::ToggleFullscreen;
 
-std::vector<SizeStep> kept(SizeStepQueue& queue, const std::vector<SizeStep>& asked) {
-  for (const SizeStep step : asked) queue.request(step);
-  const std::span<const SizeStep> steps = queue.take();
-  return {steps.begin(), steps.end()};
+std::vector<SizeCommand> kept(SizeCommandQueue& queue, const std::vector<SizeCommand>& asked) {
+  for (const SizeCommand command : asked) queue.request(command);
+  const std::span<const SizeCommand> taken = queue.take();
+  return {taken.begin(), taken.end()};
 }
 
-TEST(SizeStepQueue, TogglesInARowUndoEachOtherAndAllElseIsKeptInOrder) {
+TEST(SizeCommandQueue, TogglesInARowUndoEachOtherAndAllElseIsKeptInOrder) {
   struct Case {
-    std::vector<SizeStep> asked;
-    std::vector<SizeStep> kept;
+    std::vector<SizeCommand> asked;
+    std::vector<SizeCommand> kept;
   };
   const std::vector<Case> cases{
       {{}, {}},
@@ -34,26 +34,26 @@ TEST(SizeStepQueue, TogglesInARowUndoEachOtherAndAllElseIsKeptInOrder) {
       {{Up, Toggle, Toggle, Down}, {Up, Down}},
       {{Toggle, Up, Toggle}, {Toggle, Up, Toggle}},
       {{Up, Up, Start, Down}, {Up, Up, Start, Down}},
-      // Past eight the steps are dropped; a toggle still takes back the last one kept.
+      // Past eight the commands are dropped; a toggle still takes back the last one kept.
       {{Up, Up, Up, Up, Up, Up, Up, Toggle, Down, Up}, {Up, Up, Up, Up, Up, Up, Up, Toggle}},
       {{Up, Up, Up, Up, Up, Up, Up, Toggle, Toggle, Down}, {Up, Up, Up, Up, Up, Up, Up, Down}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    SizeStepQueue queue;
+    SizeCommandQueue queue;
     EXPECT_EQ(kept(queue, cases[i].asked), cases[i].kept) << "case " << i;
     EXPECT_TRUE(queue.take().empty()) << "case " << i << ": taken once";
   }
 }
 
-TEST(SizeStepQueue, AToggleAfterATakeIsNotUndoneByTheOneBefore) {
-  SizeStepQueue queue;
-  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeStep>{Toggle});
-  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeStep>{Toggle});
+TEST(SizeCommandQueue, AToggleAfterATakeIsNotUndoneByTheOneBefore) {
+  SizeCommandQueue queue;
+  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeCommand>{Toggle});
+  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeCommand>{Toggle});
 }
 
 TEST(ScaleAfter, StepsStayBetweenOneAndTheLargestAndCtrl0GoesBackToTheStart) {
   struct Case {
-    SizeStep step;
+    SizeCommand step;
     int from, starting, largest;
     int scale;
   };
