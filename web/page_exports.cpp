@@ -126,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE void page_timer() { console().timerFired(); }
 EMSCRIPTEN_KEEPALIVE const PageState* page_update() {
   PageConsole& page = console();
   page.update();
-  const ChangedArea area = pixels.paint(page.shown());
+  const PixelArea area = pixels.paint(page.shown());
   state.changedX = area.x;
   state.changedY = area.y;
   state.changedWidth = area.width;

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
+#include "desktop/report_box_look.h"
 #include "x11/report_keys.h"
-#include "x11/screen_placement.h"
 #include "x11/x11_windows.h"
 
 void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {
@@ -43,13 +41,12 @@ void ReportBox::close(bool ownerViewable) {
 }
 
 ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
-  scale_ = std::max(1, largestWholeScale(ownerInside.width, ownerInside.height));
-  const ReportLayout& layout = dialog_.layout();
-  const int width = layout.columns * GlyphWidth * scale_;
-  const int height = layout.rows * GlyphHeight * scale_;
+  scale_ = reportBoxScale(ownerInside.width, ownerInside.height);
+  const PixelArea size = reportBoxArea(dialog_.layout(), scale_);
   // Centred over the owner's inside, whatever frames the two have: the same
   // place each time for the same owner.
-  return centredInside(ownerInside, width, height, frameExtents(x_, owner_).value_or(FrameExtents{}), usableArea(x_));
+  return centredInside(ownerInside, size.width, size.height, frameExtents(x_, owner_).value_or(FrameExtents{}),
+                       usableArea(x_));
 }
 
 void ReportBox::followOwner(const ScreenRect& ownerInside) {
@@ -76,9 +73,9 @@ BoxOutcome ReportBox::handle(XEvent& event) {
     case ButtonPress:
     case ButtonRelease: {
       if (event.xbutton.button != Button1 || answered_) break;
-      const int column = event.xbutton.x / (GlyphWidth * scale_);
-      const int row = event.xbutton.y / (GlyphHeight * scale_);
-      return apply(event.type == ButtonPress ? dialog_.mousePressed(column, row) : dialog_.mouseReleased(column, row));
+      const BoxCell cell = reportBoxCellAt(event.xbutton.x, event.xbutton.y, scale_);
+      return apply(event.type == ButtonPress ? dialog_.mousePressed(cell.column, cell.row)
+                                             : dialog_.mouseReleased(cell.column, cell.row));
     }
     case ClientMessage:
       if (event.xclient.message_type == x_.atoms.wmProtocols &&
@@ -143,15 +140,5 @@ void ReportBox::takeHeldKeys(bool onlyThoseStillHeld) {
 void ReportBox::showChanges() {
   if (window_ == 0 || !paintDue_) return;
   paintDue_ = false;
-  const ReportLayout& layout = dialog_.layout();
-  const int cellWidth = GlyphWidth * scale_;
-  const int cellHeight = GlyphHeight * scale_;
-  for (int row = 0; row < layout.rows; ++row) {
-    const PixelBuffer strip = canvas_->strip(0, row * cellHeight, layout.columns * cellWidth, cellHeight);
-    for (int column = 0; column < layout.columns; ++column) {
-      paintGlyph(strip, column * cellWidth, row * cellHeight, layout.characters[row][column],
-                 dialog_.colourAt(row, column), false, scale_);
-    }
-    canvas_->put();
-  }
+  paintReportBox(*canvas_, dialog_, scale_);
 }

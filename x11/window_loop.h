@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "desktop/screen_painter.h"
 #include "dialogue/hosted_console.h"
 #include "x11/clipboard_commands.h"
 #include "x11/report_box.h"
-#include "x11/screen_painter.h"
 #include "x11/window_sizing.h"
 #include "x11/x11_display.h"
 #include "x11/x11_drawing.h"

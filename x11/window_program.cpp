@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/window_placement.h"
 #include "posix/stop_signals.h"
-#include "x11/screen_placement.h"
+#include "x11/compose_cache.h"
 #include "x11/window_loop.h"
 #include "x11/window_sizing.h"
-#include "x11/compose_cache.h"
 #include "x11/x11_display.h"
 #include "x11/x11_errors.h"
 #include "x11/x11_input.h"
@@ -83,17 +83,6 @@ std::optional<FrameExtents> awaitFrameExtents(const X11Display& x, Window window
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     if (poll(watched, 2, static_cast<int>(milliseconds)) <= 0 || watched[1].revents != 0) return std::nullopt;
   }
-}
-
-// The largest whole scale up to `requested` whose window, with its frame,
-// fits the usable area.
-int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame) {
-  return steppedScale(requested, 0, largestScaleInside(usable, frame));
-}
-
-// The window's inside at this scale, centred on the usable area.
-ScreenRect centredWindow(const ScreenRect& usable, int scale) {
-  return centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, FrameExtents{}, std::nullopt);
 }
 
 }  // namespace

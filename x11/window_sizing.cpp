@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "x11/window_sizing.h"
 
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 #include "x11/x11_windows.h"
 
 namespace {
@@ -19,19 +19,17 @@ WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale
 
 void WindowSizing::request(WindowCommand command) {
   switch (command) {
-    case WindowCommand::ToggleFullscreen:
-      // Two toggles in a row undo each other: they are never applied, so
-      // that however many come at once, an even number leaves the window
-      // as it was whatever the window manager has done with the first.
-      if (pendingCount_ > 0 && pending_[pendingCount_ - 1] == WindowCommand::ToggleFullscreen) {
-        --pendingCount_;
-        break;
-      }
-      [[fallthrough]];
     case WindowCommand::ScaleUp:
+      pending_.request(SizeCommand::ScaleUp);
+      break;
     case WindowCommand::ScaleDown:
+      pending_.request(SizeCommand::ScaleDown);
+      break;
     case WindowCommand::StartingScale:
-      if (pendingCount_ < pending_.size()) pending_[pendingCount_++] = command;
+      pending_.request(SizeCommand::StartingScale);
+      break;
+    case WindowCommand::ToggleFullscreen:
+      pending_.request(SizeCommand::ToggleFullscreen);
       break;
     default:
       break;
@@ -39,26 +37,25 @@ void WindowSizing::request(WindowCommand command) {
 }
 
 bool WindowSizing::applyPending(int width, int height) {
-  const std::size_t count = pendingCount_;
-  pendingCount_ = 0;
+  const std::span<const SizeCommand> commands = pending_.take();
   // Steps in a row add up to one new size, asked for once: the window's
   // size as the loop knows it lags behind every request not yet answered.
-  std::optional<int> scale;
+  int scale = 0;  // none asked for
   // The largest scale that fits the screen, asked of the server once for
   // the steps of a burst.
   std::optional<int> largest;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (pending_[i] == WindowCommand::ToggleFullscreen) {
-      if (scale) resizeTo(*scale);
-      scale.reset();
+  for (const SizeCommand command : commands) {
+    if (command == SizeCommand::ToggleFullscreen) {
+      if (scale > 0) resizeTo(scale);
+      scale = 0;
       toggleFullscreen();
     } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
       if (!largest) largest = largestScaleInside(usableArea(x_), frame());
-      scale = steppedTo(pending_[i], scale, width, height, *largest);
+      scale = scaleAfter(command, scale > 0 ? scale : largestWholeScale(width, height), startingScale_, *largest);
     }
   }
-  if (scale) resizeTo(*scale);
-  return count > 0;
+  if (scale > 0) resizeTo(scale);
+  return !commands.empty();
 }
 
 void WindowSizing::toggleFullscreen() {
@@ -83,15 +80,6 @@ void WindowSizing::toggleFullscreen() {
 void WindowSizing::statesChanged() { managerFullscreen_ = hasWmState(x_, window_, {x_.atoms.netWmStateFullscreen}); }
 
 FrameExtents WindowSizing::frame() const { return frameExtents(x_, window_).value_or(FrameExtents{}); }
-
-std::optional<int> WindowSizing::steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
-                                           int largest) const {
-  if (command == WindowCommand::StartingScale) return startingScale_;
-  if (!from) from = largestWholeScale(width, height);
-  const int scale = steppedScale(*from, command == WindowCommand::ScaleUp ? 1 : -1, largest);
-  if (scale == 0) return std::nullopt;  // below scale 1 a step down changes nothing
-  return scale;
-}
 
 // Grows or shrinks the window about its centre, kept with its frame on the
 // screen, and returns at once.

@@ -7,14 +7,15 @@
 // fullscreen, else by the program covering the screen itself. Nothing here
 // waits for the window manager: a manager that refuses leaves the window as
 // it is, drawn at the size it has. The commands come while the loop takes
-// the X server's events; the loop applies them once it has taken them all.
+// the X server's events; the loop applies them once it has taken them all
+// (desktop/scale_steps.h: which of them are kept, and the scale each step
+// leads to).
 
-#include <array>
-#include <cstddef>
 #include <optional>
 
+#include "desktop/scale_steps.h"
+#include "desktop/window_placement.h"
 #include "x11/window_command.h"
-#include "x11/window_placement.h"
 #include "x11/x11_display.h"
 
 class WindowSizing {
@@ -35,11 +36,6 @@ class WindowSizing {
 
  private:
   bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
-  // The whole scale that a step leads to from `from` (from the window's
-  // size, width x height, when not given) up to `largest`; nothing when
-  // the step changes nothing.
-  std::optional<int> steppedTo(WindowCommand command, std::optional<int> from, int width, int height,
-                               int largest) const;
   void resizeTo(int scale);
   FrameExtents frame() const;
 
@@ -47,8 +43,7 @@ class WindowSizing {
   Window window_;
   int startingScale_;
   bool managerMakesFullscreen_;
-  std::array<WindowCommand, 8> pending_{};  // commands past these are dropped
-  std::size_t pendingCount_ = 0;
+  SizeCommandQueue pending_;
   SizeSteps steps_;
   bool managerFullscreen_ = false;  // as the window manager last said
   // Fullscreen made by the program itself, where no window manager would

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "x11/pixel_buffer.h"
-#include "x11/window_placement.h"
+#include "desktop/pixel_buffer.h"
+#include "desktop/window_placement.h"
 #include "x11/x11_headers.h"
 
 // The atoms of the conventions the program follows, interned together in
@@ -68,7 +68,7 @@ struct X11Display {
   int screen = 0;
   Window root = 0;
   // The visual, depth and colour map of every window of the program, and
-  // the pixel format its images are painted in (x11/pixel_buffer.h).
+  // the pixel format its images are painted in (desktop/pixel_buffer.h).
   Visual* visual = nullptr;
   int depth = 0;
   Colormap colormap = 0;

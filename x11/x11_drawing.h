@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "x11/pixel_buffer.h"
-#include "x11/pixel_target.h"
+#include "desktop/pixel_buffer.h"
+#include "desktop/pixel_target.h"
 #include "x11/x11_display.h"
 
 class X11Canvas final : public PixelTarget {

@@ -4,15 +4,15 @@
 // row; and whatever happened to the window (a new size, a part uncovered),
 // its pixels are those of the screen drawn whole.
 
-#include "x11/screen_painter.h"
+#include "desktop/screen_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "desktop/glyph_painting.h"
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
+#include "desktop/pixel_buffer.h"
+#include "desktop/screen_placement.h"
 #include "screen/text_screen.h"
-#include "x11/pixel_buffer.h"
-#include "x11/screen_placement.h"
 
 class ShrunkScreen {
  public:

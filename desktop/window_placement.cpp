@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "x11/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <algorithm>
 
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 
 namespace {
 
@@ -46,4 +46,12 @@ ScreenRect SizeSteps::step(const ScreenRect& current, int width, int height, con
 int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame) {
   return std::max(1,
                   largestWholeScale(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom));
+}
+
+int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame) {
+  return steppedScale(requested, 0, largestScaleInside(usable, frame));
+}
+
+ScreenRect centredWindow(const ScreenRect& usable, int scale) {
+  return centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, FrameExtents{}, std::nullopt);
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where painters put their pixels: memory for a rectangle of a window,
-// painted and then put into it. The X11 canvas (x11/x11_drawing.h) puts
-// them into a window on the X server; tests keep them in memory.
+// painted and then put into it. Each face brings its own: the X11 canvas
+// (x11/x11_drawing.h) puts them into a window on the X server; the page
+// paints into its canvas's frame in memory (desktop/memory_target.h) and
+// hands the script the rectangle put.
 
-#include "x11/pixel_buffer.h"
+#include "desktop/pixel_buffer.h"
 
 class PixelTarget {
  public:

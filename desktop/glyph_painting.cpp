@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/glyph_painting.h"
+#include "desktop/glyph_painting.h"
 
 #include <algorithm>
 #include <array>

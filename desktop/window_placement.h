@@ -40,6 +40,14 @@ ScreenRect centredInside(const ScreenRect& over, int width, int height, const Fr
 // fits into `usable`; at least 1, however small `usable` is.
 int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame);
 
+// The scale a window opens at: the largest whole scale up to `requested`
+// whose window, with `frame` around it, fits `usable`; at least 1.
+int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame);
+
+// The inside of a window that shows the screen at `scale`, centred on
+// `usable` (over its edges where it is larger).
+ScreenRect centredWindow(const ScreenRect& usable, int scale);
+
 // Steps of a window's size that grow and shrink it about its centre, kept on
 // the display as centredInside does. A step back to the size the window had
 // before the previous step, with the window still where that step left it,

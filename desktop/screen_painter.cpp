@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "x11/screen_painter.h"
+#include "desktop/screen_painter.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "desktop/glyph_painting.h"
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
 
 namespace {
 
@@ -103,6 +103,11 @@ void ScreenPainter::exposed(const PixelArea& area) {
 
 void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
   const CellPlace cursor = cursorPlace(screen, cursorLit);
+  paintCells(screen, cursor.row, cursor.column);
+}
+
+void ScreenPainter::paintCells(const TextScreen& screen, int cursorRow, int cursorColumn) {
+  const CellPlace cursor{cursorRow, cursorColumn};
   if (placement_.scale == 0) {
     paintShrunk(screen, cursor);
   } else {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,27 @@ TEST(LargestScaleInside, CountsTheFrame) {
       {"never below 1", {0, 0, 300, 200}, Frame, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(largestScaleInside(c.usable, c.frame), c.expected) << c.name;
+}
+
+TEST(OpeningPlace, TheScaleAskedForAsFarAsItFitsWithItsFrameCentredOnTheUsableArea) {
+  struct Case {
+    const char* name;
+    int requested;
+    ScreenRect usable;
+    FrameExtents frame;
+    int scale;
+  };
+  const Case cases[] = {
+      {"scale 1 always fits", 1, Usable, {}, 1},
+      {"3 is too large: 2", 3, Usable, {}, 2},
+      {"2 fits with the frame", 2, Usable, Frame, 2},
+      {"the title bar makes 2 too tall", 2, {0, 30, 1600, 820}, Frame, 1},
+      {"a display smaller than 640x400 still takes 1", 2, {0, 0, 300, 200}, {}, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fittingScale(c.requested, c.usable, c.frame), c.scale) << c.name;
+
+  EXPECT_EQ(text(centredWindow(Usable, 2)), "160,115 1280x800");
+  EXPECT_EQ(text(centredWindow(Usable, 3)), "-160,-85 1920x1200");  // larger than the area: over its edges
 }
 
 }  // namespace

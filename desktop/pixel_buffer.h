@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Pixels in the program's own memory, in the true-colour format of the
-// window's X visual: 2, 3 or 4 bytes a pixel, each pixel's bytes in the
-// machine's own order, its red, green and blue bits where the visual's masks
-// say (5-6-5 at depth 16, 8-8-8 at depths 24 and 32, 10-10-10 at depth 30).
-// An X image over these bytes is put as it is (x11/x11_drawing.h).
+// Pixels in the program's own memory, in the true-colour format of where
+// they go: 2, 3 or 4 bytes a pixel, each pixel's bytes in the machine's own
+// order, its red, green and blue bits where the format's masks say. An X
+// visual's are 5-6-5 at depth 16, 8-8-8 at depths 24 and 32, 10-10-10 at
+// depth 30, and an X image over these bytes is put as it is
+// (x11/x11_drawing.h); a page's canvas takes red, green, blue and an opaque
+// alpha, a byte each in that order (web/pixel_screen.h).
 //
 // A buffer holds a rectangle of a window: its first pixel is the window's
 // pixel (left, top), and painters address it in window coordinates, so that
@@ -17,11 +19,14 @@ struct PixelFormat {
   std::uint32_t redMask = 0xFF0000;
   std::uint32_t greenMask = 0x00FF00;
   std::uint32_t blueMask = 0x0000FF;
+  // Bits set in every pixel: an alpha channel, always opaque; none where
+  // the format has no alpha, as an X visual's has not.
+  std::uint32_t alphaMask = 0;
 };
 
 // The pixel value of 0xRRGGBB in `format`: each 8-bit channel scaled to the
 // width of its mask, rounded to nearest (c * (2^w - 1) / 255), which keeps an
-// 8-bit channel as it is and makes black 0.
+// 8-bit channel as it is and makes black 0 but for the alpha's bits.
 std::uint32_t pixelOf(const PixelFormat& format, std::uint32_t rgb);
 
 // The 0xRRGGBB of a pixel value: each channel scaled back to 8 bits.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/screen_placement.h"
+#include "desktop/screen_placement.h"
 
 #include <gtest/gtest.h>
 

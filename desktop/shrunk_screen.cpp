@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "x11/shrunk_screen.h"
+#include "desktop/shrunk_screen.h"
 
 #include <cstdint>
 
+#include "desktop/glyph_painting.h"
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
   if (colours_.empty() || placement.width <= 0 || placement.height <= 0) return;
   // The weights of one window pixel add up to this: a sum of 8-bit channels
   // times it stays far below 2^31.
-  const std::int32_t total = ScreenPixelWidth * ScreenPixelHeight;
+  constexpr std::int32_t total = ScreenPixelWidth * ScreenPixelHeight;
   const int bytesPerPixel = buffer.format.bytesPerPixel;
   for (int y = area.y; y < area.y + area.height; ++y) {
     const Coverage down = coverageOf(y - placement.top, placement.height, ScreenPixelHeight);
@@ -78,7 +78,7 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
           blue += weight * static_cast<std::int32_t>(rgb & 0xFF);
         }
       }
-      const auto channel = [total](std::int32_t sum) { return static_cast<std::uint32_t>((sum + total / 2) / total); };
+      const auto channel = [](std::int32_t sum) { return static_cast<std::uint32_t>((sum + total / 2) / total); };
       putPixel(out, bytesPerPixel,
                pixelOf(buffer.format, (channel(red) << 16) | (channel(green) << 8) | channel(blue)));
     }

@@ -10,15 +10,15 @@
 //
 // The screen stands centred at the largest whole scale that fits, each
 // glyph pixel a square block, with the windows' black around it; in a window
-// smaller than 640x400 it is shown shrunk (x11/shrunk_screen.h), and what
+// smaller than 640x400 it is shown shrunk (desktop/shrunk_screen.h), and what
 // changed is put as the window's pixels of the cells it covers.
 
 #include <bitset>
 
+#include "desktop/pixel_target.h"
+#include "desktop/screen_placement.h"
+#include "desktop/shrunk_screen.h"
 #include "screen/text_screen.h"
-#include "x11/pixel_target.h"
-#include "x11/screen_placement.h"
-#include "x11/shrunk_screen.h"
 
 // A cell of the screen, rows and columns from 1; (0, 0) for none.
 struct CellPlace {
@@ -43,6 +43,10 @@ class ScreenPainter {
   // Puts the screen, with the cursor's underline when `cursorLit`, where it
   // looks different from what the window shows.
   void paint(const TextScreen& screen, bool cursorLit);
+  // The same with the underline in the cell `cursor` ((0, 0): none),
+  // wherever the screen's own cursor stands: for a face that draws a box
+  // over the screen's cells and hides the cursor under it.
+  void paint(const TextScreen& screen, CellPlace cursor) { paintCells(screen, cursor.row, cursor.column); }
 
   // The whole scale the screen is shown at; 0 while it is shown shrunk.
   int scale() const { return placement_.scale; }
@@ -50,6 +54,10 @@ class ScreenPainter {
   int height() const { return height_; }
 
  private:
+  // The cursor comes as two numbers: the loop over the cells then keeps
+  // them apart, where a CellPlace passed whole stays packed in one register
+  // and is taken apart again for every cell.
+  void paintCells(const TextScreen& screen, int cursorRow, int cursorColumn);
   void putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last);
   void paintShrunk(const TextScreen& screen, CellPlace cursor);
   // Forgets what the window shows: all of it black.

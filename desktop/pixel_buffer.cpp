@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/pixel_buffer.h"
+#include "desktop/pixel_buffer.h"
 
 #include <bit>
 #include <cstring>
@@ -25,7 +25,7 @@ std::uint32_t outOfMask(std::uint32_t pixel, std::uint32_t mask) {
 
 std::uint32_t pixelOf(const PixelFormat& format, std::uint32_t rgb) {
   return intoMask((rgb >> 16) & 0xFF, format.redMask) | intoMask((rgb >> 8) & 0xFF, format.greenMask) |
-         intoMask(rgb & 0xFF, format.blueMask);
+         intoMask(rgb & 0xFF, format.blueMask) | format.alphaMask;
 }
 
 std::uint32_t rgbOf(const PixelFormat& format, std::uint32_t pixel) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/glyph_painting.h"
+#include "desktop/shrunk_screen.h"
 #include "screen/font_8x16.h"
-#include "x11/glyph_painting.h"
-#include "x11/shrunk_screen.h"
 
 namespace {
 
@@ -44,6 +44,11 @@ TEST(PixelFormats, PaletteColoursKeepTheirChannelsAsFarAsTheMasksHoldThem) {
   EXPECT_EQ(pixelOf(Rgb565, 0xFFFFFF), 0xFFFFu);
   EXPECT_EQ(pixelOf(Rgb565, 0xAAAAAA), (21u << 11) | (42u << 5) | 21u);  // 170 * 31 / 255 = 20.7
   EXPECT_EQ(pixelOf(Rgb101010, 0xFF0000), 0x3FF00000u);
+  // An alpha channel is opaque in every pixel, and no colour's.
+  constexpr PixelFormat Rgba{4, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
+  EXPECT_EQ(pixelOf(Rgba, 0), 0xFF000000u);
+  EXPECT_EQ(pixelOf(Rgba, 0x5555FF), 0xFFFF5555u);
+  EXPECT_EQ(rgbOf(Rgba, 0xFFFF5555u), 0x5555FFu);
   for (unsigned char colour = 0; colour < 16; ++colour) {
     EXPECT_EQ(rgbOf(Rgb888, pixelOf(Rgb888, paletteRgb(colour))), paletteRgb(colour)) << int{colour};
     EXPECT_EQ(rgbOf(Rgb101010, pixelOf(Rgb101010, paletteRgb(colour))), paletteRgb(colour)) << int{colour};

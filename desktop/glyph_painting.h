@@ -4,9 +4,9 @@
 // straight into pixels of the window's format, each glyph pixel a square
 // block of whole pixels.
 
+#include "desktop/pixel_buffer.h"
 #include "screen/text_palette.h"
 #include "screen/text_screen.h"
-#include "x11/pixel_buffer.h"
 
 // Paints the glyph of `code` in these text colours with its top left corner
 // at the window's pixel (left, top), each of its pixels `scale` x `scale`

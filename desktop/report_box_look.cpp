@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/report_box_look.h"
+
+#include <algorithm>
+
+#include "desktop/glyph_painting.h"
+#include "screen/font_8x16.h"
+
+int reportBoxScale(int ownerWidth, int ownerHeight) { return std::max(1, largestWholeScale(ownerWidth, ownerHeight)); }
+
+PixelArea reportBoxArea(const ReportLayout& layout, int scale) {
+  return {0, 0, layout.columns * GlyphWidth * scale, layout.rows * GlyphHeight * scale};
+}
+
+BoxCell reportBoxCellAt(int x, int y, int scale) { return {x / (GlyphWidth * scale), y / (GlyphHeight * scale)}; }
+
+void paintReportBox(PixelTarget& target, const ReportDialog& dialog, int scale) {
+  const ReportLayout& layout = dialog.layout();
+  const int cellWidth = GlyphWidth * scale;
+  const int cellHeight = GlyphHeight * scale;
+  for (int row = 0; row < layout.rows; ++row) {
+    const PixelBuffer strip = target.strip(0, row * cellHeight, layout.columns * cellWidth, cellHeight);
+    for (int column = 0; column < layout.columns; ++column) {
+      paintGlyph(strip, column * cellWidth, row * cellHeight, layout.characters[row][column],
+                 dialog.colourAt(row, column), false, scale);
+    }
+    target.put();
+  }
+}
