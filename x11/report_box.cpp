@@ -43,13 +43,19 @@ void ReportBox::close(bool ownerViewable) {
 }
 
 ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
-  scale_ = std::max(1, largestWholeScale(ownerInside.width, ownerInside.height));
   const ReportLayout& layout = dialog_.layout();
-  const int width = layout.columns * GlyphWidth * scale_;
-  const int height = layout.rows * GlyphHeight * scale_;
+  const int unscaledWidth = layout.columns * GlyphWidth;
+  const int unscaledHeight = layout.rows * GlyphHeight;
+  // The owner's scale, but never larger than the usable area holds: an
+  // owner far larger than the screen (another client can make it so) has
+  // its box still whole on the screen.
+  const ScreenRect usable = usableArea(x_);
+  const int fitting = std::min(usable.width / unscaledWidth, usable.height / unscaledHeight);
+  scale_ = std::max(1, std::min(largestWholeScale(ownerInside.width, ownerInside.height), fitting));
   // Centred over the owner's inside, whatever frames the two have: the same
   // place each time for the same owner.
-  return centredInside(ownerInside, width, height, frameExtents(x_, owner_).value_or(FrameExtents{}), usableArea(x_));
+  return centredInside(ownerInside, unscaledWidth * scale_, unscaledHeight * scale_,
+                       frameExtents(x_, owner_).value_or(FrameExtents{}), usable);
 }
 
 void ReportBox::followOwner(const ScreenRect& ownerInside) {
@@ -61,6 +67,8 @@ void ReportBox::followOwner(const ScreenRect& ownerInside) {
 
 void ReportBox::ownerFocused(Time time) {
   if (window_ == 0) return;
+  // Minimised, or withdrawn by another client: mapped, it is shown again.
+  if (!viewable_) XMapWindow(x_.display, window_);
   activateWindow(x_, window_, time);
   XRaiseWindow(x_.display, window_);
   if (viewable_) focusWindow(x_, window_);
@@ -94,6 +102,11 @@ BoxOutcome ReportBox::handle(XEvent& event) {
       break;
     case UnmapNotify:
       viewable_ = false;
+      // Without a window manager nobody minimises a window: another client
+      // hid the box, and the report would wait, unseen, for an answer that
+      // nobody can give. The box comes back, as the user expects a
+      // question still open to be; it is not answered for the user.
+      if (!x_.manager.runs) XMapRaised(x_.display, window_);
       break;
     case Expose:
       paintDue_ = true;
