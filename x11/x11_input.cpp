@@ -72,9 +72,11 @@ bool X11Input::filter(XEvent& event) {
 }
 
 // Called by Xlib once the server is gone, with the method and its context
-// already closed: only what the program holds of them is dropped here.
-void X11Input::methodDestroyed(XIM, XPointer self, XPointer) {
+// already closed: only what the program holds of them is dropped here. A
+// method that the program closed itself is none of its business any more.
+void X11Input::methodDestroyed(XIM method, XPointer self, XPointer) {
   auto* input = reinterpret_cast<X11Input*>(self);
+  if (method != input->method_) return;
   input->context_ = nullptr;
   input->method_ = nullptr;
   input->methodLost_ = true;
