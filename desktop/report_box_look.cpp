@@ -6,7 +6,12 @@
 #include "desktop/glyph_painting.h"
 #include "screen/font_8x16.h"
 
-int reportBoxScale(int ownerWidth, int ownerHeight) { return std::max(1, largestWholeScale(ownerWidth, ownerHeight)); }
+int reportBoxScale(const ReportLayout& layout, PixelArea owner, PixelArea usable) {
+  const PixelArea unscaled = reportBoxArea(layout, 1);
+  if (unscaled.width <= 0 || unscaled.height <= 0) return 1;
+  const int fitting = std::min(usable.width / unscaled.width, usable.height / unscaled.height);
+  return std::max(1, std::min(largestWholeScale(owner.width, owner.height), fitting));
+}
 
 PixelArea reportBoxArea(const ReportLayout& layout, int scale) {
   return {0, 0, layout.columns * GlyphWidth * scale, layout.rows * GlyphHeight * scale};

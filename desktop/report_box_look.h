@@ -19,9 +19,12 @@ struct BoxCell {
   friend bool operator==(const BoxCell&, const BoxCell&) = default;
 };
 
-// The whole scale of a box over a calendar's window whose inside is
-// ownerWidth x ownerHeight: the screen's whole scale there, at least 1.
-int reportBoxScale(int ownerWidth, int ownerHeight);
+// The whole scale of a box of `layout` over a calendar's window whose inside
+// is `owner`: the screen's whole scale there, but never larger than what
+// `usable` (the screen's area for windows) holds, so that a window far larger
+// than the screen (another client can make it so) still has its box whole
+// on the screen; at least 1.
+int reportBoxScale(const ReportLayout& layout, PixelArea owner, PixelArea usable);
 
 // The box's inside at `scale`, as an area of its own window (at 0, 0):
 // its columns and rows of cells.

@@ -13,8 +13,11 @@ web_packages=(cmake make python3 emscripten)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev libxdamage-dev
                xterm ncal time python3 openbox xclip lintian python3-debian tmux
+               uim-xim locales
                xfonts-base
                chromium chromium-driver python3-selenium python3-pil)
+# uim-xim is the input method server that the window's tests stop and kill;
+# locales holds the definitions they build the UTF-8 locale it serves from.
 # xfonts-base holds the fixed font that xterm's default resources name, as on
 # any desktop; without it xterm falls back to the server's small built-in font
 # and the bench would compare the calendar with a lighter xterm than users run.

@@ -41,12 +41,13 @@ void ReportBox::close(bool ownerViewable) {
 }
 
 ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
-  scale_ = reportBoxScale(ownerInside.width, ownerInside.height);
+  const ScreenRect usable = usableArea(x_);
+  scale_ = reportBoxScale(dialog_.layout(), {0, 0, ownerInside.width, ownerInside.height},
+                          {0, 0, usable.width, usable.height});
   const PixelArea size = reportBoxArea(dialog_.layout(), scale_);
   // Centred over the owner's inside, whatever frames the two have: the same
   // place each time for the same owner.
-  return centredInside(ownerInside, size.width, size.height, frameExtents(x_, owner_).value_or(FrameExtents{}),
-                       usableArea(x_));
+  return centredInside(ownerInside, size.width, size.height, frameExtents(x_, owner_).value_or(FrameExtents{}), usable);
 }
 
 void ReportBox::followOwner(const ScreenRect& ownerInside) {
@@ -58,6 +59,8 @@ void ReportBox::followOwner(const ScreenRect& ownerInside) {
 
 void ReportBox::ownerFocused(Time time) {
   if (window_ == 0) return;
+  // Minimised, or withdrawn by another client: mapped, it is shown again.
+  if (!viewable_) XMapWindow(x_.display, window_);
   activateWindow(x_, window_, time);
   XRaiseWindow(x_.display, window_);
   if (viewable_) focusWindow(x_, window_);
@@ -91,6 +94,11 @@ BoxOutcome ReportBox::handle(XEvent& event) {
       break;
     case UnmapNotify:
       viewable_ = false;
+      // Without a window manager nobody minimises a window: another client
+      // hid the box, and the report would wait, unseen, for an answer that
+      // nobody can give. The box comes back, as the user expects a
+      // question still open to be; it is not answered for the user.
+      if (!x_.manager.runs) XMapRaised(x_.display, window_);
       break;
     case Expose:
       paintDue_ = true;

@@ -38,7 +38,8 @@ class ReportBox {
 
   // Opens a box for `request` over the owner, whose inside is `ownerInside`:
   // centred on it, modal for it and on top of it, at the whole scale that
-  // the owner's size allows, so that its text is as large as the calendar's;
+  // the owner's size allows, so that its text is as large as the calendar's,
+  // as far as the usable area holds it;
   // it takes the keyboard once it can be seen. A box still up goes first.
   void open(const ReportRequest& request, const ScreenRect& ownerInside);
   // Takes the box down. When it had the keyboard, the keyboard goes back to
@@ -51,13 +52,15 @@ class ReportBox {
   bool owns(const XEvent& event) const { return window_ != 0 && event.xany.window == window_; }
   // Keys, clicks, a close request and what the server and the window
   // manager report of the box's window. After its answer a box answers
-  // nothing more; a stop request is still reported.
+  // nothing more; a stop request is still reported. Hidden by another
+  // client where no window manager runs, the box shows itself again.
   BoxOutcome handle(XEvent& event);
 
   // The owner moved or changed size: the box is scaled and centred again.
   void followOwner(const ScreenRect& ownerInside);
   // The owner got the keyboard while a window manager runs: the box takes
-  // it back, as a modal dialog does (restored, when it was minimised).
+  // it back, as a modal dialog does (restored, when it was minimised or
+  // another client withdrew it).
   void ownerFocused(Time time);
   // Draws what the events handed over changed.
   void showChanges();

@@ -162,12 +162,6 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
       // keeps the keyboard.
       if (box_.isOpen() && x_.manager.runs && isRealFocusChange(event.xfocus)) box_.ownerFocused(lastTime_);
       break;
-    case ClientMessage:
-      if (event.xclient.message_type == x_.atoms.wmProtocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow) {
-        console_.requestStop();
-      }
-      break;
     case PropertyNotify:
       if (event.xproperty.atom == x_.atoms.netWmState) sizing_.statesChanged();
       break;

@@ -15,6 +15,7 @@
 
 #include "desktop/window_placement.h"
 #include "posix/stop_signals.h"
+#include "x11/close_requests.h"
 #include "x11/compose_cache.h"
 #include "x11/window_loop.h"
 #include "x11/window_sizing.h"
@@ -115,6 +116,7 @@ int runInWindow(const WindowOptions& options) {
   int scale = fittingScale(options.scale, usable, FrameExtents{});
   ScreenRect inside = centredWindow(usable, scale);
   const Window window = makeWindow(x, inside, "Untitled", WindowEvents, false);
+  endAtCloseRequest(x, window);
   markAsMainWindow(x, window, options.fullscreen);
   // Where a frame may make the scale asked for too large for the screen,
   // the window manager is asked for it first, so that the window opens at

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <utility>
 
 #include "x11/selection_text.h"
 
@@ -39,11 +40,16 @@ void X11Input::openInputMethod() {
   if (tried_) return;
   tried_ = true;
   if (XSupportsLocale() == False) std::setlocale(LC_CTYPE, "C");
+  takeMethod();
+}
+
+void X11Input::takeMethod() {
   method_ = openMethod(x_.display);
-  if (method_ != nullptr) {
-    context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window_,
-                         XNFocusWindow, window_, nullptr);
-  }
+  if (method_ == nullptr) return;
+  XIMCallback destroyed{reinterpret_cast<XPointer>(this), methodDestroyed};
+  XSetIMValues(method_, XNDestroyCallback, &destroyed, nullptr);
+  context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window_,
+                       XNFocusWindow, window_, nullptr);
   if (context_ == nullptr) return;
   long wanted = 0;
   XGetICValues(context_, XNFilterEvents, &wanted, nullptr);
@@ -54,7 +60,52 @@ void X11Input::openInputMethod() {
   XSetICFocus(context_);
 }
 
-bool X11Input::filter(XEvent& event) { return context_ != nullptr && XFilterEvent(&event, XNone) == True; }
+bool X11Input::filter(XEvent& event) {
+  if (!tried_) return false;
+  // Without a context Xlib still filters the news of a server that starts.
+  const bool asked = context_ != nullptr;
+  const auto start = std::chrono::steady_clock::now();
+  const bool taken = XFilterEvent(&event, XNone) == True;
+  if (asked && context_ != nullptr && std::chrono::steady_clock::now() - start > InputMethodPatience) giveUpMethod();
+  followServer();
+  return taken;
+}
+
+// Called by Xlib once the server is gone, with the method and its context
+// already closed: only what the program holds of them is dropped here. A
+// method that the program closed itself is none of its business any more.
+void X11Input::methodDestroyed(XIM method, XPointer self, XPointer) {
+  auto* input = reinterpret_cast<X11Input*>(self);
+  if (method != input->method_) return;
+  input->context_ = nullptr;
+  input->method_ = nullptr;
+  input->methodLost_ = true;
+}
+
+// Called by Xlib, inside XFilterEvent, when a server registers itself.
+void X11Input::serverStarted(Display*, XPointer self, XPointer) {
+  reinterpret_cast<X11Input*>(self)->serverStarted_ = true;
+}
+
+void X11Input::giveUpMethod() {
+  XIC context = std::exchange(context_, nullptr);
+  XIM method = std::exchange(method_, nullptr);
+  XDestroyIC(context);
+  XCloseIM(method);
+}
+
+// Outside Xlib's own walk of its callbacks, which these calls change.
+void X11Input::followServer() {
+  if (std::exchange(methodLost_, false) && !serverWatched_) {
+    serverWatched_ = XRegisterIMInstantiateCallback(x_.display, nullptr, nullptr, nullptr, serverStarted,
+                                                    reinterpret_cast<XPointer>(this)) == True;
+  }
+  if (!std::exchange(serverStarted_, false) || context_ != nullptr) return;
+  XUnregisterIMInstantiateCallback(x_.display, nullptr, nullptr, nullptr, serverStarted,
+                                   reinterpret_cast<XPointer>(this));
+  serverWatched_ = false;
+  takeMethod();
+}
 
 PressedKey X11Input::pressOf(XKeyEvent& event, std::string& text) {
   if (context_ == nullptr) {

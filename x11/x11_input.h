@@ -12,11 +12,29 @@
 // x11/compose_cache.h) is opened once the first frame is out, or at
 // the first key if that comes sooner: the window shows its screen without
 // waiting for it.
+//
+// An input method server (XMODIFIERS's) is another program, which may go
+// away or stop answering at any time. When it goes away, Xlib closes the
+// method and its input context: the presses are looked up without one, and
+// the method is taken again as soon as a server says that it is back. A
+// press passed to a server waits for its answer, and nothing can cut that
+// wait short; a server that kept a press longer than InputMethodPatience is
+// not asked again: the method is closed and the presses are looked up
+// without it for the rest of the run, so that the window never waits for
+// that server twice. (Xlib's watch for a server's start would ask the
+// server at once, and could wait for it again.) A close request ends the
+// program even while it waits (x11/close_requests.h).
 
+#include <chrono>
 #include <string>
 
 #include "x11/key_translation.h"
 #include "x11/x11_display.h"
+
+// Far longer than any server that works takes for a press (milliseconds,
+// a tenth of a second on a busy machine), and short enough that a person
+// still sees one stuck key as a stuck key.
+constexpr std::chrono::milliseconds InputMethodPatience{1000};
 
 class X11Input {
  public:
@@ -33,7 +51,8 @@ class X11Input {
   bool inputMethodTried() const { return tried_; }
 
   // Whether the input method took this event as part of what it composes;
-  // such an event is not the program's.
+  // such an event is not the program's. Also where Xlib learns that the
+  // server went away or came back.
   bool filter(XEvent& event);
 
   // A press of the calendar's window, through the input method. `text`
@@ -49,6 +68,15 @@ class X11Input {
   KeyModifiers modifiersOf(unsigned state) const;
   std::uint32_t baseSymbolOf(const XKeyEvent& event) const;
   void findModifierMasks();
+  // Opens the input method as the locale's modifiers say and gives the
+  // window an input context of it.
+  void takeMethod();
+  // Closes a method whose server kept a press too long.
+  void giveUpMethod();
+  // What Xlib's callbacks noted, acted on once Xlib has returned.
+  void followServer();
+  static void methodDestroyed(XIM method, XPointer self, XPointer);
+  static void serverStarted(Display* display, XPointer self, XPointer);
 
   const X11Display& x_;
   Window window_;
@@ -56,6 +84,9 @@ class X11Input {
   bool tried_ = false;
   XIM method_ = nullptr;
   XIC context_ = nullptr;
+  bool methodLost_ = false;     // the server went away: Xlib closed the method
+  bool serverWatched_ = false;  // a server's start is waited for
+  bool serverStarted_ = false;  // a server started since
   // Which of the X modifiers Mod1 to Mod5 carry Alt and NumLock depends on
   // the keyboard map.
   unsigned altMask_ = 0;

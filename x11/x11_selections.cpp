@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "x11/selection_text.h"
+#include "x11/x11_errors.h"
 
 void X11ClipboardOwner::own(std::string text, Time time) {
   text_ = std::move(text);
@@ -17,6 +18,12 @@ void X11ClipboardOwner::lose(const XSelectionClearEvent& clear) {
 }
 
 void X11ClipboardOwner::serve(const XSelectionRequestEvent& request) {
+  // A request that names no window (a made-up one) has nobody to answer:
+  // XSendEvent would take these two values for the window under the
+  // pointer and the focused one.
+  if (request.requestor == PointerWindow || request.requestor == InputFocus) return;
+  // Everything below is done on the requestor's window.
+  const ForeignWindowRequests foreign(x_.display);
   XEvent notice{};
   notice.xselection.type = SelectionNotify;
   notice.xselection.requestor = request.requestor;

@@ -18,7 +18,10 @@ class X11ClipboardOwner {
   // (ICCCM 2.1: never CurrentTime).
   void own(std::string text, Time time);
   // Answers another client's request: the text in the form asked for, or a
-  // refusal for any other form, another selection, or once it was lost.
+  // refusal for any other form, another selection, or once it was lost. The
+  // answer goes to the requestor's window; a requestor gone by the time the
+  // server reads it (it exited or gave up), or one that was never there,
+  // loses its answer and nothing else happens (x11/x11_errors.h).
   void serve(const XSelectionRequestEvent& request);
   // Another client took the selection.
   void lose(const XSelectionClearEvent& clear);

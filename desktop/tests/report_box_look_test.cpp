@@ -14,13 +14,36 @@
 
 namespace {
 
-TEST(ReportBoxLook, TheBoxTakesTheScaleOfTheCalendarsWindowAtLeastOne) {
+// A box of 40 x 6 cells: 320 x 96 pixels at scale 1.
+ReportLayout boxOfCells(int columns, int rows) {
+  ReportLayout layout;
+  layout.columns = columns;
+  layout.rows = rows;
+  return layout;
+}
+
+TEST(ReportBoxLook, TheBoxTakesTheScaleOfTheCalendarsWindowAsFarAsTheScreenHoldsIt) {
   struct Case {
-    int width, height, scale;
+    PixelArea owner, usable;
+    int scale;
   };
-  for (const Case& c : {Case{0, 0, 1}, Case{320, 200, 1}, Case{640, 400, 1}, Case{1279, 1000, 1}, Case{1280, 800, 2},
-                        Case{1920, 1080, 2}, Case{2560, 1600, 4}}) {
-    EXPECT_EQ(reportBoxScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+  const PixelArea large{0, 0, 4096, 4096};
+  for (const Case& c : {
+           Case{{0, 0, 0, 0}, large, 1},
+           Case{{0, 0, 320, 200}, large, 1},
+           Case{{0, 0, 640, 400}, large, 1},
+           Case{{0, 0, 1279, 1000}, large, 1},
+           Case{{0, 0, 1280, 800}, large, 2},
+           Case{{0, 0, 1920, 1080}, large, 2},
+           Case{{0, 0, 2560, 1600}, large, 4},
+           // A window far larger than the screen: the box stays on it.
+           Case{{0, 0, 32767, 32767}, {0, 0, 1024, 768}, 3},
+           Case{{0, 0, 32767, 32767}, {0, 0, 959, 768}, 2},
+           // A screen smaller than the box at 1 still gets it at 1.
+           Case{{0, 0, 2560, 1600}, {0, 0, 200, 50}, 1},
+       }) {
+    EXPECT_EQ(reportBoxScale(boxOfCells(40, 6), c.owner, c.usable), c.scale)
+        << c.owner.width << "x" << c.owner.height << " on " << c.usable.width << "x" << c.usable.height;
   }
 }
 

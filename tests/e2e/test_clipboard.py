@@ -122,6 +122,69 @@ class Copy(ClipboardTest):
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
+class RequestorsThatAreGone(ClipboardTest):
+    """Readers of the program's copy whose window is gone when the answer is
+    written, or that never named one: the answer is lost and the program
+    goes on, owning and serving the clipboard. The program is stopped while
+    each request is made, so that the reader has surely gone by the time the
+    program answers, as it has when a busy program answers late."""
+
+    # A window id that no client is given on a test's server.
+    NO_SUCH_WINDOW = "0x1ffffffe"
+
+    def test_the_program_goes_on_after_answering_readers_that_are_gone(self):
+        def reader_gives_up(target):
+            return lambda: self.x.tool(X_PROBE, "ask-clipboard-and-leave", target)
+
+        def xclip_killed():
+            reader = subprocess.Popen(["xclip", "-selection", "clipboard", "-o"], env=self.x.env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.3)  # its request is out
+            reader.kill()
+            reader.wait()
+
+        def made_up_request(requestor):
+            return lambda: self.x.tool(X_PROBE, "send-selection-request", program.window, requestor)
+
+        program = self.start()
+        self.ask_first_month(program, 2024, 11)
+        program.keys("ctrl+Insert")
+        shown = clipboard_text_of(first_month(2024, 11))
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.read_clipboard() != shown:
+            self.assertLess(time.monotonic(), deadline, "the copy never reached the clipboard")
+            time.sleep(POLL_SECONDS)
+        ways = {
+            "UTF8_STRING": reader_gives_up("UTF8_STRING"),
+            "STRING": reader_gives_up("STRING"),
+            "TARGETS": reader_gives_up("TARGETS"),
+            "TIMESTAMP": reader_gives_up("TIMESTAMP"),
+            "MULTIPLE": reader_gives_up("MULTIPLE"),
+            "an unknown target": reader_gives_up("X_PROBE_NOTHING"),
+            "xclip killed while it waits": xclip_killed,
+            "a made-up request naming no window": made_up_request("0"),
+            "a made-up request naming no such window": made_up_request(self.NO_SUCH_WINDOW),
+        }
+        for name, ask in ways.items():
+            with self.subTest(name):
+                os.kill(program.process.pid, signal.SIGSTOP)
+                try:
+                    ask()
+                finally:
+                    os.kill(program.process.pid, signal.SIGCONT)
+                # Answered after those: the program read them all first. The
+                # second answer comes after any error that the server made
+                # of the program's answer to them.
+                for _ in range(2):
+                    self.assertEqual(self.read_clipboard(), shown)
+                self.assertIsNone(program.process.poll(), "the program ended")
+        program.keys(*answer("N"))
+        transcript = first_month(2024, 11, "N") + gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
+        program.wait_for_screen(print_area(transcript), cursor=(24, len(NAVIGATION_QUESTION) + 1))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
 class Paste(ClipboardTest):
     def test_a_paste_longer_than_the_type_ahead_buffer_arrives_whole_and_in_order(self):
         text = "abcdefghijklmnopqrstuvwxyz0123456789WXYZ"

@@ -375,6 +375,21 @@ class ReportBoxChecks:
         self.assertRegex(program.output.decode(errors="replace"),
                          r"^perpetual-calendar: X error: BadWindow [^\n]*\n$")
 
+    def test_a_box_that_another_client_hides_comes_back_and_answers(self):
+        program, box = self.open_report()
+        self.x.tool("xdotool", "windowunmap", box)
+        self.bring_back_hidden_box(program)
+        self.assertEqual(program.wait_for_box(REPORT, report_text(82), YES_FOCUSED), box)
+        self.assertHasTheKeyboard(program, box)
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
+
+    def test_a_client_that_kills_the_connection_through_the_box_ends_the_run_with_status_0(self):
+        program, box = self.open_report()
+        self.x.tool("xkill", "-id", box)
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertEqual(program.output, b"")
+
     def test_killing_the_program_while_the_box_is_up_leaves_nothing_behind(self):
         program, box = self.open_report()
         pid = program.process.pid  # it leads a session of its own
@@ -447,6 +462,29 @@ class ReportBoxChecks:
 class ErrorReport(ReportBoxChecks, WindowTest):
     """The report box without a window manager: the program alone places it,
     gives it the keyboard and keeps the window drawn."""
+
+    def bring_back_hidden_box(self, program):
+        """Nobody but the program can show it again."""
+
+    def test_the_box_of_a_window_far_larger_than_the_screen_stays_on_the_screen(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        # The largest window that X has.
+        self.x.tool("xdotool", "windowsize", "--sync", program.window, "32767", "32767")
+        self.assertEqual(self.x.geometry(program.window)[2:], (32767, 32767))
+        program.keys(*MONTH_13)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not program.windows_titled(REPORT):
+            self.assertLess(time.monotonic(), deadline, "no box")
+            time.sleep(0.05)
+        box = program.windows_titled(REPORT)[0]
+        width, height = (int(size) for size in WindowTest.SCREEN.split("x"))
+        bx, by, bw, bh = self.x.geometry(box)
+        self.assertTrue(0 <= bx and 0 <= by and bx + bw <= width and by + bh <= height,
+                        f"the box at {bw}x{bh}+{bx}+{by} on a screen of {width}x{height}")
+        self.assertHasTheKeyboard(program, box)
+        program.keys("Escape")  # No
+        self.assertEndsWithoutAnotherBox(program, box)
 
     def test_keys_and_clicks_answer_the_box(self):
         def click(button):
@@ -543,6 +581,10 @@ class ErrorReportUnderAWindowManager(ReportBoxChecks, WindowTest):
     def setUp(self):
         super().setUp()
         self.addCleanup(WindowManager(self.x).close)
+
+    def bring_back_hidden_box(self, program):
+        """The user goes to the window, as to any window with a question open."""
+        self.x.tool("xdotool", "windowactivate", program.window, ok_codes=(0, 1))
 
     def test_the_frame_offers_neither_resize_nor_maximise(self):
         program, box = self.open_report()

@@ -28,8 +28,19 @@
 //       gets the text (as STRING for TEXT), every other one is refused.
 //       Prints its window's id once it owns the selection, and serves until
 //       it is ended.
+//   x_probe ask-clipboard-and-leave TARGET
+//       asks the CLIPBOARD's owner for TARGET (UTF8_STRING, TARGETS,
+//       MULTIPLE with one pair, TIMESTAMP...) on a window of its own and
+//       exits at once, its window gone before the answer can come: a reader
+//       that gave up.
+//   x_probe send-selection-request OWNER REQUESTOR
+//       sends OWNER a SelectionRequest for the CLIPBOARD as UTF8_STRING that
+//       no server made, naming REQUESTOR (0 for none, or an id that is no
+//       window) as the window to answer.
 //   x_probe clipboard-owner
 //       prints the id of the window that owns the CLIPBOARD (0x0: none).
+//   x_probe selection-owner SELECTION
+//       the same for any selection (such as an input method server's).
 //   x_probe focus-pointer-root
 //       gives the keyboard to whichever window the pointer is over, as an X
 //       server does when nobody has focused a window (the default of a
@@ -180,8 +191,36 @@ int holdClipboard(Display* display) {
   }
 }
 
-int printClipboardOwner(Display* display) {
-  std::printf("0x%lx\n", XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+int askClipboardAndLeave(Display* display, const char* targetName) {
+  const Atom target = XInternAtom(display, targetName, False);
+  const Atom property = XInternAtom(display, "X_PROBE_ANSWER", False);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  if (target == XInternAtom(display, "MULTIPLE", False)) {
+    const Atom pair[] = {XInternAtom(display, "UTF8_STRING", False), XInternAtom(display, "X_PROBE_PAIR", False)};
+    XChangeProperty(display, window, property, XInternAtom(display, "ATOM_PAIR", False), 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(pair), 2);
+  }
+  XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), target, property, window, CurrentTime);
+  XSync(display, False);
+  return 0;  // closing the display destroys the window
+}
+
+int sendSelectionRequest(Display* display, Window owner, Window requestor) {
+  XEvent event{};
+  event.xselectionrequest.type = SelectionRequest;
+  event.xselectionrequest.owner = owner;
+  event.xselectionrequest.requestor = requestor;
+  event.xselectionrequest.selection = XInternAtom(display, "CLIPBOARD", False);
+  event.xselectionrequest.target = XInternAtom(display, "UTF8_STRING", False);
+  event.xselectionrequest.property = XInternAtom(display, "X_PROBE_ANSWER", False);
+  event.xselectionrequest.time = CurrentTime;
+  if (XSendEvent(display, owner, False, NoEventMask, &event) == 0) return 2;
+  XSync(display, False);
+  return 0;
+}
+
+int printSelectionOwner(Display* display, const char* selection) {
+  std::printf("0x%lx\n", XGetSelectionOwner(display, XInternAtom(display, selection, False)));
   return 0;
 }
 
@@ -235,13 +274,18 @@ int main(int argc, char** argv) {
   const bool argumentFree =
       argc == 2 && (std::strcmp(argv[1], "hold-clipboard") == 0 || std::strcmp(argv[1], "clipboard-owner") == 0 ||
                     std::strcmp(argv[1], "focus-pointer-root") == 0 || std::strcmp(argv[1], "refuse-moves") == 0);
-  const bool known = argumentFree || (argc == 3 && std::strcmp(argv[1], "offer-clipboard") == 0) ||
+  const bool known = argumentFree ||
+                     (argc == 3 && (std::strcmp(argv[1], "offer-clipboard") == 0 ||
+                                    std::strcmp(argv[1], "ask-clipboard-and-leave") == 0 ||
+                                    std::strcmp(argv[1], "selection-owner") == 0)) ||
+                     (argc == 4 && std::strcmp(argv[1], "send-selection-request") == 0) ||
                      (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
                                     std::strcmp(argv[1], "press-keys") == 0));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
-                 "offer-clipboard TYPE | clipboard-owner | focus-pointer-root | refuse-moves\n");
+                 "offer-clipboard TYPE | ask-clipboard-and-leave TARGET | send-selection-request OWNER REQUESTOR | "
+                 "clipboard-owner | selection-owner SELECTION | focus-pointer-root | refuse-moves\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -259,8 +303,14 @@ int main(int argc, char** argv) {
     status = pressKeys(display, argc - 2, argv + 2);
   } else if (std::strcmp(argv[1], "hold-clipboard") == 0) {
     status = holdClipboard(display);
+  } else if (std::strcmp(argv[1], "ask-clipboard-and-leave") == 0) {
+    status = askClipboardAndLeave(display, argv[2]);
+  } else if (std::strcmp(argv[1], "send-selection-request") == 0) {
+    status = sendSelectionRequest(display, std::strtoul(argv[2], nullptr, 0), std::strtoul(argv[3], nullptr, 0));
   } else if (std::strcmp(argv[1], "clipboard-owner") == 0) {
-    status = printClipboardOwner(display);
+    status = printSelectionOwner(display, "CLIPBOARD");
+  } else if (std::strcmp(argv[1], "selection-owner") == 0) {
+    status = printSelectionOwner(display, argv[2]);
   } else if (std::strcmp(argv[1], "focus-pointer-root") == 0) {
     XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
