@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogue/answer_rules.h"
-#include "screen/quoted_text.h"
+#include "messages/quoted_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 #include "x11/screen_placement.h"
 #include "x11/window_loop.h"
 #include "x11/window_sizing.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr std::chrono::milliseconds FrameAnswerWait{100};
 
 // Installs the stop signals' handlers and returns the descriptor that wakes
-// the loop for them (posix/stop_signals.h). First thing, before the program
+// the loop for them (os/stop_signals.h). First thing, before the program
 // reaches for the display: start-up can hang there (an X server that
 // answers nothing, Xlib reading an endless file), and a stop then still ends
 // the program through the handler's grace. Without a descriptor the signals
