@@ -10,7 +10,7 @@
 #include "app/month_names.h"
 #include "calendar/number_rules.h"
 #include "dialogue/answer_rules.h"
-#include "screen/quoted_text.h"
+#include "messages/quoted_text.h"
 
 namespace {
 

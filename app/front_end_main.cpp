@@ -5,13 +5,12 @@
 // command line as that one does, and sends the user to it for the other
 // front end.
 
-#include <sys/prctl.h>
-
 #include <cstdio>
 #include <span>
 
 #include "app/command_line.h"
 #include "app/program_output.h"
+#include "os/process_name.h"
 #if CALENDAR_WINDOW
 #include "x11/window_program.h"
 #else
@@ -21,7 +20,7 @@
 int main(int argc, char** argv) {
   // The process keeps the program's name for ps and the like, not the
   // front end's.
-  prctl(PR_SET_NAME, "perpetual-calendar");
+  nameProcess("perpetual-calendar");
   const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine line = parseCommandLine(arguments);
   if (const std::optional<int> status = runWithoutFrontEnd(line)) return *status;

@@ -11,8 +11,6 @@
 // a path relative to the directory of this executable); in a build tree, in
 // CALENDAR_FRONT_END_BUILT below the executable's own directory.
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +18,9 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/own_directory.h"
 #include "app/program_output.h"
+#include "os/exec_program.h"
+#include "os/own_directory.h"
 
 int main(int argc, char** argv) {
   const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   // Without its own directory nothing is tried: a path relative to the
   // working directory could start anything.
   const std::string name = line.options.terminal ? "terminal" : "window";
-  const std::string directory = ownDirectory("/proc/self/exe", argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
+  const std::string directory = ownDirectory(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
   if (directory.empty()) {
     printError("cannot start the " + name + " program: this program's own directory is unknown");
     return 1;
@@ -44,8 +43,7 @@ int main(int argc, char** argv) {
   int error = 0;
   for (const char* relative : {CALENDAR_FRONT_END_INSTALLED, CALENDAR_FRONT_END_BUILT}) {
     const std::string frontEnd = directory + relative + name;
-    execv(frontEnd.c_str(), argv);
-    const int failure = errno;  // only when the exec failed
+    const int failure = execProgram(frontEnd.c_str(), argv);  // returns only when it failed
     if (reported.empty() || (error == ENOENT && failure != ENOENT)) {
       reported = frontEnd;
       error = failure;

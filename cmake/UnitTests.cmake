@@ -4,12 +4,16 @@
 #   calendar_unit_tests(TARGET SOURCES... LIBRARIES ... [PREFIX name.] [TIMEOUT seconds])
 #
 # Linked with the libraries named and GoogleTest's main, built with the
-# project's warnings, labelled `unit`. Parameterised cases are named by their
+# project's warnings, labelled `unit`, and in a front end's folder (x11/tests,
+# terminal/tests, web/tests) with the front end's name too, as its
+# end-to-end tests are: `ctest -L x11` runs all of the window's tests. Parameterised cases are named by their
 # own names alone (NO_PRETTY_VALUES): ctest pads every line of its report to
 # the longest name, and a parameter printed as its bytes made lines of some
 # 400 characters.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+
+set(CALENDAR_FRONT_END_LABELS x11 terminal web)
 
 function(calendar_unit_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 unit "" "PREFIX;TIMEOUT" "SOURCES;LIBRARIES")
@@ -17,6 +21,13 @@ function(calendar_unit_tests target)
   target_link_libraries(${target} PRIVATE ${unit_LIBRARIES} GTest::gtest GTest::gtest_main)
   calendar_enable_warnings(${target})
   set(properties LABELS unit)
+  # A folder's label reaches every test in it (gtest_discover_tests takes
+  # no list as a property's value).
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  if(folder IN_LIST CALENDAR_FRONT_END_LABELS)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${folder})
+  endif()
   if(unit_TIMEOUT)
     list(APPEND properties TIMEOUT ${unit_TIMEOUT})
   endif()

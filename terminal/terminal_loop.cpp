@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 #include "terminal/terminal_session.h"
 
 namespace {

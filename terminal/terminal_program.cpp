@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 #include "terminal/terminal_loop.h"
 #include "terminal/terminal_session.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "posix/stop_grace.h"
-#include "screen/quoted_text.h"
+#include "os/stop_grace.h"
+#include "messages/quoted_text.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void useUtf8() {
 }
 
 // What gives the terminal back should a stop's grace end the process
-// (posix/stop_grace.h), as restoreTerminal() does: the shell's line modes,
+// (os/stop_grace.h), as restoreTerminal() does: the shell's line modes,
 // and the bytes that end the program's attributes, show the cursor, leave
 // keypad mode, bracketed paste and the alternate screen. CAN first ends an
 // escape sequence that the program may have been cut off in the middle of.

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 #include "x11/x11_windows.h"
 
 namespace {

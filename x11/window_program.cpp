@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "desktop/window_placement.h"
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 #include "x11/close_requests.h"
 #include "x11/compose_cache.h"
 #include "x11/window_loop.h"
@@ -33,7 +33,7 @@ namespace {
 constexpr std::chrono::milliseconds FrameAnswerWait{100};
 
 // Installs the stop signals' handlers and returns the descriptor that wakes
-// the loop for them (posix/stop_signals.h). First thing, before the program
+// the loop for them (os/stop_signals.h). First thing, before the program
 // reaches for the display: start-up can hang there (an X server that
 // answers nothing, Xlib reading an endless file), and a stop then still ends
 // the program through the handler's grace. Without a descriptor the signals

@@ -10,7 +10,7 @@ import tempfile
 import time
 
 from expected_screens import pad
-from screen_decoder import Font, NotPlaced, decode, decode_cells
+from screen_decoder import CELL_HEIGHT, CELL_WIDTH, Font, NotPlaced, decode, decode_cells, placement
 from x_server import XServer
 
 PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
@@ -40,6 +40,12 @@ POLL_SECONDS = 0.05
 # over this long and several captures is taken as hidden.
 CURSOR_HIDDEN_SECONDS = 0.8
 ANY_CURSOR = "any"
+# A capture of the whole window takes seconds on a busy machine (a 2000x1300
+# window is 10 MB to read and decode), so a wait makes few of them, and all
+# may fall while the cursor is dark. Where the screen is right but the cursor
+# is not seen, its cell alone is read, each time in milliseconds, for more
+# than a blink phase before the window is captured again.
+CURSOR_LOOK_SECONDS = 1.2
 
 
 class CalendarWindow:
@@ -164,6 +170,8 @@ class CalendarWindow:
             if screen.lines == expected and scale in (None, screen.scale):
                 if cursor == ANY_CURSOR or (cursor is not None and screen.cursor == cursor):
                     return screen
+                if cursor is not None and screen.cursor is None and self._cursor_lit_at(cursor, expected):
+                    return screen
                 if cursor is None and self._cursor_stays_hidden(expected, covered):
                     return screen
             time.sleep(POLL_SECONDS)
@@ -182,6 +190,29 @@ class CalendarWindow:
                 return
             time.sleep(POLL_SECONDS)
         raise AssertionError(f"row {row} never showed {text!r}")
+
+    def _cursor_lit_at(self, cursor, expected):
+        """Whether the cursor is seen lit at `cursor` over the character
+        `expected` shows there, reading that cell alone for
+        CURSOR_LOOK_SECONDS."""
+        row, column = cursor
+        character = expected[row - 1][column - 1]
+        scale, left, top = placement(*self.x.geometry(self.window)[2:])
+        if scale == 0:
+            return False
+        width, height = CELL_WIDTH * scale, CELL_HEIGHT * scale
+        place = (left + (column - 1) * width, top + (row - 1) * height, width, height)
+        start = time.monotonic()
+        while time.monotonic() - start < CURSOR_LOOK_SECONDS:
+            # Status 2: the rectangle left the window, resized meanwhile.
+            read = self.x.tool(X_PROBE, "capture", self.window, *map(str, place), ok_codes=(0, 2))
+            if read.returncode != 0:
+                return False
+            cell = decode_cells(read.stdout, FONT, scale=scale)
+            if cell.cursor == (1, 1) and cell.lines == [character]:
+                return True
+            time.sleep(POLL_SECONDS)
+        return False
 
     def _cursor_stays_hidden(self, expected, covered):
         start = time.monotonic()

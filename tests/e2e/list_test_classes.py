@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 """Prints every test class of the test_*.py files in this folder (or in the
 folder given as its argument), one per line as module.Class, so that CMake
-registers one ctest for each and no test can be left out. Fails, printing
-why, when a file cannot be loaded."""
+registers one ctest for each and no test can be left out. After the name come
+the front ends that the class drives, from its FRONT_ENDS attribute (x11,
+terminal; none for printing): CMake registers it only in a build that has
+them, labelled with each. Fails, printing why, when a file cannot be
+loaded."""
 
 import pathlib
 import sys
@@ -25,5 +28,5 @@ def cases(tests):
             yield test
 
 
-names = dict.fromkeys(f"{type(test).__module__}.{type(test).__qualname__}" for test in cases(suite))
-print("\n".join(names))
+classes = dict.fromkeys(type(test) for test in cases(suite))
+print("\n".join(" ".join([f"{c.__module__}.{c.__qualname__}", *getattr(c, "FRONT_ENDS", ())]) for c in classes))

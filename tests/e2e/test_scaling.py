@@ -39,6 +39,24 @@ class ScalingTest(WindowTest):
             time.sleep(POLL_SECONDS)
         self.fail(f"the window is {geometry}, not {width}x{height} at {at}")
 
+    def wait_for_settled_size(self, window, width, height, settled=1.0):
+        """Waits until the window has had this size for `settled` seconds
+        running: a busy window manager may still be working through toggles
+        that the program sent before, each pair of which ends where it began."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        since = None
+        geometry = None
+        while time.monotonic() < deadline:
+            geometry = self.x.geometry(window)
+            if geometry[2:] != (width, height):
+                since = None
+            elif since is None:
+                since = time.monotonic()
+            elif time.monotonic() - since >= settled:
+                return
+            time.sleep(POLL_SECONDS)
+        self.fail(f"the window is {geometry}, not {width}x{height} for {settled} s")
+
     def resize(self, program, width, height):
         """Resizes the window at the screen's top left corner: a capture shows
         only what of a window lies on the screen."""
@@ -249,8 +267,7 @@ class ScaleKeysKeepTheWindowInPlace(ScalingTest):
         # A last key answered shows that every toggle before it was taken.
         program.keys("2")
         program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=1)
-        time.sleep(0.5)  # time for a fullscreen that a toggle may still bring
-        self.assertEqual(self.x.geometry(program.window)[2:], before[2:])
+        self.wait_for_settled_size(program.window, *before[2:])
         program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=1)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)

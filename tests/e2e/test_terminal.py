@@ -77,6 +77,8 @@ def answer(text):
 
 
 class TerminalTest(unittest.TestCase):
+    FRONT_ENDS = ("terminal",)  # what the build must have (list_test_classes.py)
+
     def start(self, columns=80, rows=25, shell=False):
         """A pane running the program, or a shell; when the pane is large
         enough for the calendar, once it asks its first question. Keys typed
@@ -403,6 +405,8 @@ class TerminalSize(TerminalTest):
 
 
 class NoTerminal(unittest.TestCase):
+    FRONT_ENDS = ("terminal",)
+
     def test_without_a_terminal_the_program_ends_with_status_1_saying_why(self):
         run = subprocess.run([PROGRAM, "--terminal"], stdin=subprocess.DEVNULL, capture_output=True,
                              timeout=WAIT_SECONDS)

@@ -210,6 +210,7 @@ class KeyBurstAtABox(WindowTest):
 
 
 class LostDisplay(unittest.TestCase):
+    FRONT_ENDS = ("x11",)
     # Start-up takes from a few to some hundred milliseconds: the kills fall
     # before the program reaches the X server, while it makes its window, and
     # after.
@@ -234,6 +235,8 @@ class LostDisplay(unittest.TestCase):
 
 
 class ColourDepths(unittest.TestCase):
+    FRONT_ENDS = ("x11",)
+
     def run_on(self, depth):
         x = XServer(depth=depth)
         self.addCleanup(x.close)

@@ -28,6 +28,7 @@ def answer(text):
 
 
 class WindowTest(unittest.TestCase):
+    FRONT_ENDS = ("x11",)  # what the build must have (list_test_classes.py)
     SCREEN = "1024x768"  # the size of the X server's screen
 
     def setUp(self):

@@ -51,11 +51,17 @@
 //       answers each with the geometry the window keeps (ICCCM 4.1.5). Says
 //       "ready" on its standard output once it manages the screen, and runs
 //       until it is ended.
+//   x_probe capture WINDOW X Y WIDTH HEIGHT
+//       writes the window's pixels in that rectangle to its standard output
+//       as xwd writes a whole window (ZPixmap, 32 bits a pixel), in a few
+//       milliseconds: a cell read on its own where a capture of a large
+//       window takes seconds on a busy machine.
 //
 // Exits 2 when the display or the window cannot be reached.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <unistd.h>
 
@@ -261,6 +267,60 @@ int printSelectionOwner(Display* display, const char* selection) {
   }
 }
 
+// The big-endian 32-bit words of an xwd file.
+void putWord(std::vector<unsigned char>& out, unsigned long word) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(word >> shift));
+}
+
+int capture(Display* display, Window window, char** place) {
+  const int x = std::atoi(place[0]), y = std::atoi(place[1]);
+  const int width = std::atoi(place[2]), height = std::atoi(place[3]);
+  XWindowAttributes attributes;
+  if (width <= 0 || height <= 0 || XGetWindowAttributes(display, window, &attributes) == 0) return 2;
+  XImage* image =
+      XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return 2;
+  const auto w = static_cast<unsigned long>(width), h = static_cast<unsigned long>(height);
+  const Visual* visual = attributes.visual;
+  std::vector<unsigned char> out;
+  // The header (XWDFileHeader, no window name, no colours): size, version 7,
+  // ZPixmap, depth, size, offset, MSBFirst, unit, order, pad, 32 bits a
+  // pixel, a row's bytes, TrueColor, the masks, bits per colour, no colour
+  // map, the window's size and place.
+  for (const unsigned long word : {100UL,
+                                   7UL,
+                                   2UL,
+                                   static_cast<unsigned long>(attributes.depth),
+                                   w,
+                                   h,
+                                   0UL,
+                                   1UL,
+                                   32UL,
+                                   1UL,
+                                   32UL,
+                                   32UL,
+                                   4 * w,
+                                   4UL,
+                                   visual->red_mask,
+                                   visual->green_mask,
+                                   visual->blue_mask,
+                                   8UL,
+                                   0UL,
+                                   0UL,
+                                   w,
+                                   h,
+                                   0UL,
+                                   0UL,
+                                   0UL}) {
+    putWord(out, word);
+  }
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) putWord(out, XGetPixel(image, column, row));
+  }
+  XDestroyImage(image);
+  return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 2;
+}
+
 // A window that went away between the test's look-up and this request is
 // reported like an unreachable one, not by Xlib's default handler's exit(1).
 int reportError(Display*, XErrorEvent* error) {
@@ -280,12 +340,14 @@ int main(int argc, char** argv) {
                                     std::strcmp(argv[1], "selection-owner") == 0)) ||
                      (argc == 4 && std::strcmp(argv[1], "send-selection-request") == 0) ||
                      (argc >= 3 && (std::strcmp(argv[1], "close") == 0 || std::strcmp(argv[1], "map-keys") == 0 ||
-                                    std::strcmp(argv[1], "press-keys") == 0));
+                                    std::strcmp(argv[1], "press-keys") == 0)) ||
+                     (argc == 7 && std::strcmp(argv[1], "capture") == 0);
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_probe close WINDOW | map-keys KEYSYM... | press-keys KEYSYM... | hold-clipboard | "
                  "offer-clipboard TYPE | ask-clipboard-and-leave TARGET | send-selection-request OWNER REQUESTOR | "
-                 "clipboard-owner | selection-owner SELECTION | focus-pointer-root | refuse-moves\n");
+                 "clipboard-owner | selection-owner SELECTION | focus-pointer-root | refuse-moves | "
+                 "capture WINDOW X Y WIDTH HEIGHT\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -307,6 +369,8 @@ int main(int argc, char** argv) {
     status = askClipboardAndLeave(display, argv[2]);
   } else if (std::strcmp(argv[1], "send-selection-request") == 0) {
     status = sendSelectionRequest(display, std::strtoul(argv[2], nullptr, 0), std::strtoul(argv[3], nullptr, 0));
+  } else if (std::strcmp(argv[1], "capture") == 0) {
+    status = capture(display, std::strtoul(argv[2], nullptr, 0), argv + 3);
   } else if (std::strcmp(argv[1], "clipboard-owner") == 0) {
     status = printSelectionOwner(display, "CLIPBOARD");
   } else if (std::strcmp(argv[1], "selection-owner") == 0) {

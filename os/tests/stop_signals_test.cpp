@@ -4,7 +4,7 @@
 // process of its own: a stop arms the grace, which ends the process it came
 // to.
 
-#include "posix/stop_signals.h"
+#include "os/stop_signals.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "posix/stop_grace.h"
+#include "os/stop_grace.h"
 
 namespace {
 

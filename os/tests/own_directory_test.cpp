@@ -3,8 +3,6 @@
 // executable: a folder of the test's own holds a program, reached through a
 // link in another folder.
 
-#include "app/own_directory.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "os/linux_own_directory.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class OwnDirectory : public testing::Test {
 
 TEST_F(OwnDirectory, TheSystemsLinkComesFirst) {
   const std::string link = (root_ / "links" / "calendar").string();
-  EXPECT_EQ(ownDirectory(link.c_str(), "elsewhere/calendar", nullptr), (root_ / "bin").string() + "/");
+  EXPECT_EQ(ownDirectoryFromLink(link.c_str(), "elsewhere/calendar", nullptr), (root_ / "bin").string() + "/");
 }
 
 // Without the link the answer is still absolute, whatever the working
@@ -70,9 +70,10 @@ TEST_F(OwnDirectory, WithoutTheSystemsLinkTheProgramIsFoundAsTheShellFoundIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argumentZero != nullptr ? c.argumentZero : "(null)");
-    EXPECT_EQ(ownDirectory("/nonexistent/exe", c.argumentZero, c.searchPath.c_str()), c.directory) << c.searchPath;
+    EXPECT_EQ(ownDirectoryFromLink("/nonexistent/exe", c.argumentZero, c.searchPath.c_str()), c.directory)
+        << c.searchPath;
   }
-  EXPECT_EQ(ownDirectory("/nonexistent/exe", "calendar", nullptr), "");
+  EXPECT_EQ(ownDirectoryFromLink("/nonexistent/exe", "calendar", nullptr), "");
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "posix/stop_signals.h"
-
+// The stop signals on Linux: the handler writes into a self-pipe, the
+// others are read from a signalfd, and one epoll set of the two is the
+// descriptor that the loop polls.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-#include "posix/stop_grace.h"
+#include "os/stop_grace.h"
+#include "os/stop_signals.h"
 
 namespace {
 

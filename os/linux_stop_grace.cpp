@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "posix/stop_grace.h"
-
+// The stop's grace on Linux: a POSIX timer on the monotonic clock that
+// raises SIGALRM, and the terminal opened anew through /proc/self/fd so
+// that its restore can be written without blocking.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+
+#include "os/stop_grace.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 //
 // A handler takes them. It notes the stop, wakes the front end's one loop
 // through a descriptor that the loop polls beside its X connection or
-// standard input, and arms the stop's grace (posix/stop_grace.h): the loop
+// standard input, and arms the stop's grace (os/stop_grace.h): the loop
 // normally ends the process in its next turn, and should it be stuck inside
 // a library waiting for another program, the grace ends it. Nothing runs on
 // a thread of its own.
@@ -15,6 +15,9 @@
 // Other signals that a front end serves in its loop (a terminal's new size,
 // job control) have no handler: they are blocked and read from the same
 // descriptor, after any stop that waits beside them.
+//
+// On Linux (os/linux_stop_signals.cpp) the descriptor is an epoll set of a
+// self-pipe, which the handler writes to, and a signalfd of the others.
 
 #include <signal.h>
 

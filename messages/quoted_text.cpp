@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screen/quoted_text.h"
+#include "messages/quoted_text.h"
 
 #include "screen/unicode_text.h"
 

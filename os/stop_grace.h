@@ -17,7 +17,8 @@
 // The terminal then belongs to the shell's job: its line modes are left as
 // they are, and only a screen that the program still holds is left.
 //
-// The timer is a POSIX timer that raises SIGALRM: no thread of its own.
+// The timer needs no thread of its own (os/linux_stop_grace.cpp: a POSIX
+// timer that raises SIGALRM).
 
 #include <termios.h>
 

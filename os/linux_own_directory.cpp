@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/own_directory.h"
+// The own folder on Linux: /proc/self/exe, else argv[0] and PATH looked up
+// with realpath and access.
+#include "os/linux_own_directory.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -7,6 +9,8 @@
 
 #include <cstring>
 #include <string_view>
+
+#include "os/own_directory.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ std::string directoryOnPath(std::string_view name, std::string_view searchPath) 
 
 }  // namespace
 
-std::string ownDirectory(const char* executableLink, const char* argumentZero, const char* searchPath) {
+std::string ownDirectoryFromLink(const char* executableLink, const char* argumentZero, const char* searchPath) {
   char path[PATH_MAX];
   const ssize_t length = readlink(executableLink, path, sizeof path - 1);
   if (length > 0) {
@@ -44,4 +48,8 @@ std::string ownDirectory(const char* executableLink, const char* argumentZero, c
   if (std::strchr(argumentZero, '/') != nullptr) return directoryOf(argumentZero);
   if (searchPath == nullptr) return {};
   return directoryOnPath(argumentZero, searchPath);
+}
+
+std::string ownDirectory(const char* argumentZero, const char* searchPath) {
+  return ownDirectoryFromLink("/proc/self/exe", argumentZero, searchPath);
 }
