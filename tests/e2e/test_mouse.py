@@ -1,0 +1,129 @@
+# SPDX-License-Identifier: MIT
+"""The mouse on the calendar's window, as in the terminals of X11: a drag,
+a double and a triple click select cells, shown in reverse video until the
+screen changes and owned as PRIMARY (read with xclip); the middle button
+pastes PRIMARY, offered by xclip, into the answer. Under a private Xvfb,
+the pointer moved and its buttons pressed through XTEST (xdotool)."""
+
+import time
+
+from calendar_window import FONT, POLL_SECONDS, WAIT_SECONDS
+from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, first_month, pad
+from screen_decoder import CELL_HEIGHT, CELL_WIDTH, decode_cells
+from test_clipboard import ClipboardTest
+
+
+class MouseTest(ClipboardTest):
+    def cell_centre(self, row, column):
+        """The window pixel in the middle of this cell, at scale 1."""
+        return str((column - 1) * CELL_WIDTH + CELL_WIDTH // 2), str((row - 1) * CELL_HEIGHT + CELL_HEIGHT // 2)
+
+    def drag(self, program, start, end):
+        """Presses the first button on cell `start`, moves to cell `end` and
+        lets go."""
+        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(*start),
+                    "mousedown", "1", "mousemove", "--window", program.window, *self.cell_centre(*end),
+                    "sleep", "0.05", "mouseup", "1")
+
+    def click(self, program, cell, times=1, button="1"):
+        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(*cell),
+                    "click", "--repeat", str(times), "--delay", "60", button)
+
+    def wait_for_primary(self, text):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while (held := self.read_selection("primary")) != text:
+            self.assertLess(time.monotonic(), deadline, f"PRIMARY holds {held!r}, not {text!r}")
+            time.sleep(POLL_SECONDS)
+
+    def wait_for_reversed(self, program, rows, selected):
+        """Waits until the window shows these rows with exactly the cells of
+        `selected` ((row, column) from 1) in reverse video, the cursor's cell
+        aside: read inverted, a selected cell shows its character, and read
+        as usual every other cell does."""
+        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        expected = pad(rows)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            dump = self.x.tool("xwd", "-id", program.window, "-silent").stdout
+            plain = decode_cells(dump, FONT).lines
+            inverted = decode_cells(dump, FONT, inverted=True).lines
+            wrong = [(row, column) for row in range(1, 26) for column in range(1, 81)
+                     if ((inverted if (row, column) in selected else plain)[row - 1][column - 1]
+                         != expected[row - 1][column - 1])]
+            if not wrong:
+                return
+            self.assertLess(time.monotonic(), deadline,
+                            f"cells not shown as expected: {wrong[:10]}\n" + "\n".join(plain) + "\ninverted:\n"
+                            + "\n".join(inverted))
+            time.sleep(POLL_SECONDS)
+
+
+def cells(first, last):
+    """The cells from `first` to `last` in reading order."""
+    return {(row, column) for row in range(1, 26) for column in range(1, 81)
+            if first <= (row, column) <= last}
+
+
+class Selection(MouseTest):
+    def test_a_drag_selects_in_reading_order_and_owns_primary_until_the_screen_changes(self):
+        program = self.start()
+        program.keys("2", "0", "2", "4", "period", "5", "Return", "1", "1")
+        shown = ["year? 2024.5", "month(1-12)? 11"]
+        program.wait_for_screen(shown, cursor=(2, 16))
+        # Upwards, from the month's answer to the year's.
+        self.drag(program, (2, 15), (1, 9))
+        self.wait_for_primary("24.5\nmonth(1-12)? 11")
+        self.wait_for_reversed(program, shown, cells((1, 9), (2, 15)))
+        # The clipboard is not touched.
+        self.assertIsNone(self.read_clipboard())
+        # A key changes the screen: the highlight goes, PRIMARY stays.
+        program.keys("BackSpace")
+        program.wait_for_screen(["year? 2024.5", "month(1-12)? 1"], cursor=(2, 15))
+        self.wait_for_reversed(program, ["year? 2024.5", "month(1-12)? 1"], set())
+        self.assertEqual(self.read_selection("primary"), "24.5\nmonth(1-12)? 11")
+        # A click alone selects nothing and leaves PRIMARY as it was.
+        self.click(program, (1, 3))
+        self.wait_for_reversed(program, ["year? 2024.5", "month(1-12)? 1"], set())
+        self.assertEqual(self.read_selection("primary"), "24.5\nmonth(1-12)? 11")
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_double_click_selects_a_word_and_triple_click_a_line(self):
+        program = self.start()
+        self.ask_first_month(program, 2024, 11)
+        shown = first_month(2024, 11)
+        # Row 1 is "year? 2024": the year is a word.
+        self.click(program, (1, 8), times=2)
+        self.wait_for_primary("2024")
+        self.wait_for_reversed(program, shown, cells((1, 7), (1, 10)))
+        self.click(program, (2, 3), times=3)
+        self.wait_for_primary(shown[1].rstrip(" "))
+        self.wait_for_reversed(program, shown, cells((2, 1), (2, 80)))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class MiddleClick(MouseTest):
+    def test_the_middle_button_pastes_primary_from_another_program(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        self.own_selection("primary", "2024\n11\ng\n")
+        self.click(program, (5, 5), button="2")
+        program.wait_for_screen(first_month(2024, 11), cursor=(14, len(NAVIGATION_QUESTION) + 1))
+        # The clipboard's keys still paste the clipboard, not PRIMARY.
+        self.own_clipboard("N")
+        program.keys("shift+Insert")
+        program.wait_for_screen_row(14, NAVIGATION_QUESTION + "N")
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_the_programs_own_selection_pastes_back(self):
+        program = self.start()
+        program.keys(*"2024", "Return")
+        program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
+        self.click(program, (1, 8), times=2)
+        self.wait_for_primary("2024")
+        self.click(program, (20, 40), button="2")
+        program.wait_for_screen(["year? 2024", "month(1-12)? 2024"], cursor=(2, 18))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
