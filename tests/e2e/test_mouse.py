@@ -8,15 +8,21 @@ the pointer moved and its buttons pressed through XTEST (xdotool)."""
 import time
 
 from calendar_window import FONT, POLL_SECONDS, WAIT_SECONDS
-from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, first_month, pad
+from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, first_month, pad, report_text
 from screen_decoder import CELL_HEIGHT, CELL_WIDTH, decode_cells
 from test_clipboard import ClipboardTest
+from test_window import MONTH_13, REPORT, YES_FOCUSED
 
 
 class MouseTest(ClipboardTest):
+    # The screen's size in the window over its own: 0.5 in a 320x200 window.
+    size = 1
+
     def cell_centre(self, row, column):
-        """The window pixel in the middle of this cell, at scale 1."""
-        return str((column - 1) * CELL_WIDTH + CELL_WIDTH // 2), str((row - 1) * CELL_HEIGHT + CELL_HEIGHT // 2)
+        """The window pixel in the middle of this cell of a screen that fills
+        the window."""
+        return (str(int(((column - 1) * CELL_WIDTH + CELL_WIDTH // 2) * self.size)),
+                str(int(((row - 1) * CELL_HEIGHT + CELL_HEIGHT // 2) * self.size)))
 
     def drag(self, program, start, end):
         """Presses the first button on cell `start`, moves to cell `end` and
@@ -101,6 +107,62 @@ class Selection(MouseTest):
         self.wait_for_reversed(program, shown, cells((2, 1), (2, 80)))
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+    def test_a_drag_on_a_shrunk_screen_selects_the_cells_under_the_pointer(self):
+        program = self.start()
+        program.keys(*"2024", "Return", "1", "1")
+        program.wait_for_screen(["year? 2024", "month(1-12)? 11"], cursor=(2, 16))
+        self.x.tool("xdotool", "windowsize", "--sync", program.window, "320", "200")
+        self.size = 0.5  # each cell 4x8 pixels
+        self.drag(program, (1, 3), (2, 4))
+        self.wait_for_primary("ar? 2024\nmont")
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class NoNewClicks(MouseTest):
+    def test_a_pointer_moved_without_a_button_wakes_nothing(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        moves = []
+        for step in range(60):
+            moves += ["mousemove", "--window", program.window, str(10 + step * 10), str(10 + step * 6), "sleep", "0.01"]
+        woken = voluntary_switches(program.process.pid)
+        start = time.monotonic()
+        self.x.tool("xdotool", *moves)
+        seconds = time.monotonic() - start
+        woken = voluntary_switches(program.process.pid) - woken
+        # The cursor's blink wakes it twice a second; 60 moves would wake it
+        # as often again.
+        self.assertLess(woken, 2 * seconds + 6, f"woken {woken} times in {seconds:.2f} s by 60 moves")
+
+    def test_while_a_report_is_up_the_calendars_window_takes_no_mouse(self):
+        program = self.start()
+        program.keys(*MONTH_13)
+        box = program.wait_for_box(REPORT, report_text(82), YES_FOCUSED)
+        self.own_selection("primary", "1999\n")
+        # The box stands in the middle of the window: rows 1 and 2 are clear.
+        self.drag(program, (1, 1), (2, 5))
+        self.click(program, (1, 3), button="2")
+        self.click(program, (1, 3), times=2)
+        time.sleep(0.5)
+        self.assertEqual(self.read_selection("primary"), "1999\n")
+        dump = self.x.tool("xwd", "-id", program.window, "-silent").stdout
+        self.assertTrue(decode_cells(dump, FONT).lines[0].startswith("year? 2024"))
+        # The box still waits for its answer.
+        program.wait_for_box(REPORT, report_text(82), YES_FOCUSED)
+        program.keys("Escape")  # No
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+def voluntary_switches(pid):
+    """How often this process has gone to sleep and woken so far."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    raise AssertionError("no voluntary_ctxt_switches")
 
 
 class MiddleClick(MouseTest):
