@@ -9,30 +9,35 @@ import time
 
 from calendar_window import FONT, POLL_SECONDS, WAIT_SECONDS
 from expected_screens import NAVIGATION_QUESTION, YEAR_QUESTION, first_month, pad, report_text
-from screen_decoder import CELL_HEIGHT, CELL_WIDTH, decode_cells
+from screen_decoder import CELL_HEIGHT, CELL_WIDTH, COLUMNS, ROWS, decode_cells, placement
 from test_clipboard import ClipboardTest
 from test_window import MONTH_13, REPORT, YES_FOCUSED
 
 
 class MouseTest(ClipboardTest):
-    # The screen's size in the window over its own: 0.5 in a 320x200 window.
-    size = 1
-
-    def cell_centre(self, row, column):
-        """The window pixel in the middle of this cell of a screen that fills
-        the window."""
-        return (str(int(((column - 1) * CELL_WIDTH + CELL_WIDTH // 2) * self.size)),
-                str(int(((row - 1) * CELL_HEIGHT + CELL_HEIGHT // 2) * self.size)))
+    def cell_centre(self, program, row, column):
+        """The window pixel in the middle of this cell, wherever the program
+        places the screen in its window, at a whole scale or shrunk."""
+        width, height = self.x.geometry(program.window)[2:]
+        scale, left, top = placement(width, height)
+        screen_width, screen_height = COLUMNS * CELL_WIDTH * scale, ROWS * CELL_HEIGHT * scale
+        if scale == 0:  # shrunk with its aspect kept, centred
+            screen_width = min(width, height * COLUMNS * CELL_WIDTH // (ROWS * CELL_HEIGHT))
+            screen_height = screen_width * ROWS * CELL_HEIGHT // (COLUMNS * CELL_WIDTH)
+            left, top = (width - screen_width) // 2, (height - screen_height) // 2
+        x = left + ((column - 1) * CELL_WIDTH + CELL_WIDTH // 2) * screen_width // (COLUMNS * CELL_WIDTH)
+        y = top + ((row - 1) * CELL_HEIGHT + CELL_HEIGHT // 2) * screen_height // (ROWS * CELL_HEIGHT)
+        return str(x), str(y)
 
     def drag(self, program, start, end):
         """Presses the first button on cell `start`, moves to cell `end` and
         lets go."""
-        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(*start),
-                    "mousedown", "1", "mousemove", "--window", program.window, *self.cell_centre(*end),
+        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(program, *start),
+                    "mousedown", "1", "mousemove", "--window", program.window, *self.cell_centre(program, *end),
                     "sleep", "0.05", "mouseup", "1")
 
     def click(self, program, cell, times=1, button="1"):
-        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(*cell),
+        self.x.tool("xdotool", "mousemove", "--window", program.window, *self.cell_centre(program, *cell),
                     "click", "--repeat", str(times), "--delay", "60", button)
 
     def wait_for_primary(self, text):
@@ -80,6 +85,9 @@ class Selection(MouseTest):
         self.drag(program, (2, 15), (1, 9))
         self.wait_for_primary("24.5\nmonth(1-12)? 11")
         self.wait_for_reversed(program, shown, cells((1, 9), (2, 15)))
+        # Offered in the forms that the clipboard's copy is.
+        targets = self.x.tool("xclip", "-selection", "primary", "-t", "TARGETS", "-o").stdout.decode().split()
+        self.assertEqual(sorted(targets), ["STRING", "TARGETS", "TEXT", "TIMESTAMP", "UTF8_STRING"])
         # The clipboard is not touched.
         self.assertIsNone(self.read_clipboard())
         # A key changes the screen: the highlight goes, PRIMARY stays.
@@ -109,16 +117,18 @@ class Selection(MouseTest):
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
-    def test_a_drag_on_a_shrunk_screen_selects_the_cells_under_the_pointer(self):
-        program = self.start()
-        program.keys(*"2024", "Return", "1", "1")
-        program.wait_for_screen(["year? 2024", "month(1-12)? 11"], cursor=(2, 16))
-        self.x.tool("xdotool", "windowsize", "--sync", program.window, "320", "200")
-        self.size = 0.5  # each cell 4x8 pixels
-        self.drag(program, (1, 3), (2, 4))
-        self.wait_for_primary("ar? 2024\nmont")
-        program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
+    def test_a_drag_selects_the_cells_under_the_pointer_wherever_the_screen_stands(self):
+        # Shrunk to half, each cell 4x8 pixels; at scale 1 with black around.
+        for width, height in (("320", "200"), ("900", "500")):
+            with self.subTest(f"{width}x{height}"):
+                program = self.start()
+                program.keys(*"2024", "Return", "1", "1")
+                program.wait_for_screen(["year? 2024", "month(1-12)? 11"], cursor=(2, 16))
+                self.x.tool("xdotool", "windowsize", "--sync", program.window, width, height)
+                self.drag(program, (1, 3), (2, 4))
+                self.wait_for_primary("ar? 2024\nmont")
+                program.keys("ctrl+Pause")
+                self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
 class NoNewClicks(MouseTest):
