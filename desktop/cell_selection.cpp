@@ -97,7 +97,7 @@ std::string textOfSelection(const TextScreen& screen, const CellSelection& selec
     if (row > selection.first.row) text += '\n';
     const auto& cells = screen.cells[static_cast<std::size_t>(row - 1)];
     text += utf8LineOfCells(std::span<const Cell>(cells).subspan(static_cast<std::size_t>(first - 1),
-                                                                  static_cast<std::size_t>(last - first + 1)));
+                                                                 static_cast<std::size_t>(last - first + 1)));
   }
   return text;
 }
@@ -108,8 +108,7 @@ TextScreen withSelectionShown(const TextScreen& screen, const CellSelection& sel
   for (int row = selection.first.row; row <= selection.last.row; ++row) {
     const auto [first, last] = columnsOn(selection, row);
     for (int column = first; column <= last; ++column) {
-      TextColour& colour =
-          shown.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].colour;
+      TextColour& colour = shown.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].colour;
       std::swap(colour.foreground, colour.background);
     }
   }

@@ -6,8 +6,7 @@
 bool MouseSelection::press(const TextScreen& screen, CellPlace cell, std::uint32_t milliseconds) {
   if (cell.row == 0) return false;
   // Unsigned difference: right across the clock's wrap.
-  const bool again =
-      clicks_ > 0 && cell == lastPress_ && milliseconds - lastPressTime_ <= MultiClickMilliseconds;
+  const bool again = clicks_ > 0 && cell == lastPress_ && milliseconds - lastPressTime_ <= MultiClickMilliseconds;
   clicks_ = again && clicks_ < 3 ? clicks_ + 1 : 1;
   lastPress_ = cell;
   lastPressTime_ = milliseconds;

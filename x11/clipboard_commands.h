@@ -3,9 +3,10 @@
 // Copy and paste through the desktop's clipboard (the CLIPBOARD selection),
 // and through the mouse's selection (PRIMARY): the mouse's selection owned
 // as it is made, and the middle button's paste, read and typed as the
-// clipboard's is. The keys ask for them while the loop takes the X server's events; the loop
-// serves them once it has taken them all, so that a copy takes the screen as
-// drawn, before a paste asked for in the same round types anything.
+// clipboard's is. The keys and the buttons ask for them while the loop
+// takes the X server's events; the loop serves them once it has taken them
+// all, so that a copy takes the screen as drawn, before a paste asked for in
+// the same round types anything.
 //
 // A copy owns the selection with the screen's text (x11/
 // x11_selections.h). A paste is read without waiting for the clipboard's

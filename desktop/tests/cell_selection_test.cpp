@@ -22,9 +22,7 @@ TextScreen screenOf(const std::vector<std::string>& rows) {
 }
 
 const TextScreen Sample = screenOf({
-    "year? 2024.5 -44 &H7E8",
-    "month(1-12)? 11",
-    "",
+    "year? 2024.5 -44 &H7E8", "month(1-12)? 11", "",
     "\x9Anter_wegs ---- end   ",  // \x9A: Ü
 });
 
@@ -39,11 +37,19 @@ TEST(CellSelection, PressAndDragSelectInReadingOrderWhicheverWayTheDragGoes) {
   const Case cases[] = {
       {"along a row", {1, 7}, {1, 10}, SelectionUnit::Cells, {{1, 7}, {1, 10}}, "2024"},
       {"backwards along a row", {1, 10}, {1, 7}, SelectionUnit::Cells, {{1, 7}, {1, 10}}, "2024"},
-      {"down: the rest of the first row, the start of the last", {1, 18}, {2, 5}, SelectionUnit::Cells,
-       {{1, 18}, {2, 5}}, "&H7E8\nmonth"},
+      {"down: the rest of the first row, the start of the last",
+       {1, 18},
+       {2, 5},
+       SelectionUnit::Cells,
+       {{1, 18}, {2, 5}},
+       "&H7E8\nmonth"},
       {"up, the same cells", {2, 5}, {1, 18}, SelectionUnit::Cells, {{1, 18}, {2, 5}}, "&H7E8\nmonth"},
-      {"whole rows between, an empty one as an empty line", {2, 14}, {4, 5}, SelectionUnit::Cells,
-       {{2, 14}, {4, 5}}, "11\n\nÜnter"},
+      {"whole rows between, an empty one as an empty line",
+       {2, 14},
+       {4, 5},
+       SelectionUnit::Cells,
+       {{2, 14}, {4, 5}},
+       "11\n\nÜnter"},
       {"blanks at a row's end left out", {4, 17}, {4, 40}, SelectionUnit::Cells, {{4, 17}, {4, 40}}, "end"},
       {"one cell", {1, 1}, {1, 1}, SelectionUnit::Cells, {{1, 1}, {1, 1}}, "y"},
       {"a word: letters, digits and . _ -", {1, 9}, {1, 9}, SelectionUnit::Words, {{1, 7}, {1, 12}}, "2024.5"},
@@ -53,10 +59,18 @@ TEST(CellSelection, PressAndDragSelectInReadingOrderWhicheverWayTheDragGoes) {
       {"one other character", {1, 5}, {1, 5}, SelectionUnit::Words, {{1, 5}, {1, 5}}, "?"},
       {"a run of blanks", {4, 24}, {4, 24}, SelectionUnit::Words, {{4, 20}, {4, 80}}, ""},
       {"a minus between digits", {2, 8}, {2, 8}, SelectionUnit::Words, {{2, 7}, {2, 10}}, "1-12"},
-      {"words dragged backwards, whole at both ends", {2, 3}, {1, 8}, SelectionUnit::Words, {{1, 7}, {2, 5}},
+      {"words dragged backwards, whole at both ends",
+       {2, 3},
+       {1, 8},
+       SelectionUnit::Words,
+       {{1, 7}, {2, 5}},
        "2024.5 -44 &H7E8\nmonth"},
       {"a line", {2, 4}, {2, 4}, SelectionUnit::Lines, {{2, 1}, {2, 80}}, "month(1-12)? 11"},
-      {"lines dragged up", {2, 4}, {1, 70}, SelectionUnit::Lines, {{1, 1}, {2, 80}},
+      {"lines dragged up",
+       {2, 4},
+       {1, 70},
+       SelectionUnit::Lines,
+       {{1, 1}, {2, 80}},
        "year? 2024.5 -44 &H7E8\nmonth(1-12)? 11"},
       {"past the screen: the nearest cell", {25, 80}, {30, 90}, SelectionUnit::Cells, {{25, 80}, {25, 80}}, ""},
       {"no cell: nothing", {0, 0}, {1, 1}, SelectionUnit::Cells, {}, ""},
@@ -87,12 +101,12 @@ TEST(CellSelection, PixelsToCellsAtWholeScalesShrunkAndBesideTheScreen) {
       {640, 400, 639, 399, {25, 80}},
       {2000, 1300, 40 + 24 * 9 + 23, 50 + 48 * 3, {4, 10}},  // scale 3, centred at (40, 50)
       {2000, 1300, 40 + 24 * 9 + 24, 50 + 48 * 3 - 1, {3, 11}},
-      {2000, 1300, 10, 10, {1, 1}},         // in the black around it: the nearest cell
+      {2000, 1300, 10, 10, {1, 1}},  // in the black around it: the nearest cell
       {2000, 1300, 1999, 1299, {25, 80}},
-      {2000, 1300, -50, 700, {14, 1}},      // left of the window during a drag
-      {320, 200, 4, 8, {2, 2}},             // shrunk to half: 4x8 pixels a cell
+      {2000, 1300, -50, 700, {14, 1}},  // left of the window during a drag
+      {320, 200, 4, 8, {2, 2}},         // shrunk to half: 4x8 pixels a cell
       {320, 200, 3, 7, {1, 1}},
-      {300, 200, 299, 6 + 186, {25, 80}},   // shrunk, centred 6 down
+      {300, 200, 299, 6 + 186, {25, 80}},  // shrunk, centred 6 down
       {0, 0, 0, 0, {}},
   };
   for (const Case& c : cases) {
