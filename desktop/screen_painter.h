@@ -50,6 +50,8 @@ class ScreenPainter {
 
   // The whole scale the screen is shown at; 0 while it is shown shrunk.
   int scale() const { return placement_.scale; }
+  // Where the screen stands in the window.
+  const ScreenPlacement& placement() const { return placement_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -12,10 +12,12 @@ constexpr unsigned char TabCode = 9;
 
 }  // namespace
 
-std::string utf8LineOfRow(const std::array<Cell, ScreenColumns>& row) {
+std::string utf8LineOfRow(const std::array<Cell, ScreenColumns>& row) { return utf8LineOfCells(row); }
+
+std::string utf8LineOfCells(std::span<const Cell> cells) {
   std::string line;
   std::size_t endOfLine = 0;  // after the last character that is not a blank
-  for (const Cell& cell : row) {
+  for (const Cell& cell : cells) {
     const Utf8Character character = utf8OfCode(cell.character);
     line += character.text();
     if (character.text() != " ") endOfLine = line.size();

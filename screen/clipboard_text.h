@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 // One row as a line of UTF-8, each code as the character the font draws for
 // it, without the blanks at its end.
 std::string utf8LineOfRow(const std::array<Cell, ScreenColumns>& row);
+// The same for a part of a row (a mouse selection's first or last row).
+std::string utf8LineOfCells(std::span<const Cell> cells);
 
 // The 25 rows as lines of UTF-8 joined by line feeds, each code as the
 // character the font draws for it. Blanks at the end of a line and empty

@@ -26,9 +26,21 @@ void ClipboardCommands::request(WindowCommand command, Time time) {
   if (command == WindowCommand::Paste) pasteRequested_ = true;
 }
 
+void ClipboardCommands::ownPrimary(std::string text, Time time) { primary_.own(std::move(text), time); }
+
+void ClipboardCommands::serve(const XSelectionRequestEvent& request) {
+  (request.selection == primary_.selection() ? primary_ : owner_).serve(request);
+}
+
+void ClipboardCommands::lose(const XSelectionClearEvent& clear) {
+  owner_.lose(clear);
+  primary_.lose(clear);
+}
+
 bool ClipboardCommands::serve(const TextScreen& shown) {
   const bool copying = std::exchange(copyRequested_, false);
   const bool pasting = std::exchange(pasteRequested_, false);
+  const bool pastingPrimary = std::exchange(primaryPasteRequested_, false);
   // Without the memory for the text the clipboard keeps what it had.
   if (copying) {
     try {
@@ -37,11 +49,12 @@ bool ClipboardCommands::serve(const TextScreen& shown) {
     }
   }
   const std::uint64_t now = millisecondsOf(Clock::now());
-  if (pasting) reader_.request(now);
+  if (pasting) reader_.request(now, PastedSelection::Clipboard);
+  if (pastingPrimary) reader_.request(now, PastedSelection::Primary);
   std::string text;
   const bool received = reader_.serve(now, text);
   if (received) paste(text);
-  return copying || pasting || received;
+  return copying || pasting || pastingPrimary || received;
 }
 
 std::optional<ClipboardCommands::Clock::time_point> ClipboardCommands::giveUpTime() const {

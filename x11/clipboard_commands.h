@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Copy and paste through the desktop's clipboard (the CLIPBOARD selection).
-// The keys ask for them while the loop takes the X server's events; the loop
-// serves them once it has taken them all, so that a copy takes the screen as
-// drawn, before a paste asked for in the same round types anything.
+// Copy and paste through the desktop's clipboard (the CLIPBOARD selection),
+// and through the mouse's selection (PRIMARY): the mouse's selection owned
+// as it is made, and the middle button's paste, read and typed as the
+// clipboard's is. The keys and the buttons ask for them while the loop
+// takes the X server's events; the loop serves them once it has taken them
+// all, so that a copy takes the screen as drawn, before a paste asked for in
+// the same round types anything.
 //
 // A copy owns the selection with the screen's text (x11/
 // x11_selections.h). A paste is read without waiting for the clipboard's
@@ -12,6 +15,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dialogue/hosted_console.h"
@@ -25,11 +29,16 @@ class ClipboardCommands {
   using Clock = std::chrono::steady_clock;
 
   ClipboardCommands(const X11Display& x, Window window, HostedConsole& console)
-      : console_(console), owner_(x, window), reader_(x.display) {}
+      : console_(console), owner_(x, window, x.atoms.clipboard), primary_(x, window, XA_PRIMARY), reader_(x.display) {}
 
   // Remembers a Copy or a Paste given by the key press at `time`; other
   // commands are not this class's.
   void request(WindowCommand command, Time time);
+  // Owns PRIMARY with this text, selected with the mouse by the event at
+  // `time`, at once.
+  void ownPrimary(std::string text, Time time);
+  // Remembers a paste of PRIMARY (the middle button).
+  void requestPrimaryPaste() { primaryPasteRequested_ = true; }
 
   // Copies `shown`, the screen as drawn, then pastes: the keys go to the
   // console, which types them in as the calendar takes them; that is when
@@ -37,8 +46,9 @@ class ClipboardCommands {
   // did something.
   bool serve(const TextScreen& shown);
 
-  // The owner of what the program copied, for the loop to hand it requests.
-  X11ClipboardOwner& owner() { return owner_; }
+  // Another client's request for, or its taking of, either selection.
+  void serve(const XSelectionRequestEvent& request);
+  void lose(const XSelectionClearEvent& clear);
 
   // While a paste is being read: the descriptor that the owner's answers
   // come on and the time at which the paste is given up; -1 and nothing
@@ -51,8 +61,10 @@ class ClipboardCommands {
 
   HostedConsole& console_;
   X11ClipboardOwner owner_;
+  X11ClipboardOwner primary_;
   X11ClipboardReader reader_;
   bool copyRequested_ = false;
   bool pasteRequested_ = false;
+  bool primaryPasteRequested_ = false;
   Time copyTime_ = CurrentTime;
 };

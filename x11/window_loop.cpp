@@ -50,7 +50,8 @@ WindowLoop::WindowLoop(const X11Display& x, Window window, int width, int height
       painter_(canvas_, width, height),
       console_(leave, HostedConsole::Clock::now, true),
       box_(x, window, input),
-      clipboard_(x, window, console_) {}
+      clipboard_(x, window, console_),
+      mouse_(clipboard_) {}
 
 void WindowLoop::run() {
   XMapRaised(x_.display, window_);
@@ -165,11 +166,16 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
     case PropertyNotify:
       if (event.xproperty.atom == x_.atoms.netWmState) sizing_.statesChanged();
       break;
+    case ButtonPress:
+    case MotionNotify:
+    case ButtonRelease:
+      if (mouse_.handle(event, console_.screen(), painter_.placement(), console_.report() != nullptr)) drawDue_ = true;
+      break;
     case SelectionRequest:
-      clipboard_.owner().serve(event.xselectionrequest);
+      clipboard_.serve(event.xselectionrequest);
       break;
     case SelectionClear:
-      clipboard_.owner().lose(event.xselectionclear);
+      clipboard_.lose(event.xselectionclear);
       break;
     case DestroyNotify:
       confirmDestroyed(x_.display, window_);
@@ -199,7 +205,7 @@ void WindowLoop::takeStopSignals() {
 void WindowLoop::draw() {
   if (!console_.takeChanged() && !drawDue_) return;
   drawDue_ = false;
-  painter_.paint(console_.screen(), console_.cursorLit());
+  painter_.paint(mouse_.shown(console_.screen()), console_.cursorLit());
 }
 
 void WindowLoop::followReport() {

@@ -17,6 +17,7 @@
 #include "dialogue/hosted_console.h"
 #include "x11/clipboard_commands.h"
 #include "x11/report_box.h"
+#include "x11/window_mouse.h"
 #include "x11/window_sizing.h"
 #include "x11/x11_display.h"
 #include "x11/x11_drawing.h"
@@ -58,6 +59,7 @@ class WindowLoop {
   HostedConsole console_;
   ReportBox box_;
   ClipboardCommands clipboard_;
+  WindowMouse mouse_;
   std::uint64_t boxReport_ = 0;  // the number of the report the box shows
   bool viewable_ = false;        // the window is mapped and can be seen
   bool mappedOnce_ = false;

@@ -55,8 +55,9 @@ bool X11ClipboardReader::connect() {
   return true;
 }
 
-void X11ClipboardReader::request(std::uint64_t now) {
+void X11ClipboardReader::request(std::uint64_t now, PastedSelection selection) {
   if (transfer_ || !connect()) return;
+  selection_ = selection == PastedSelection::Primary ? XA_PRIMARY : clipboard_;
   auto* display = static_cast<Display*>(display_);
   // An unmapped window that reports changes of its properties: the pieces
   // of a text in pieces are announced that way.
@@ -73,7 +74,7 @@ void X11ClipboardReader::sendRequest() {
   const std::optional<SelectionTarget> target = transfer_->takeRequest();
   if (!target) return;
   auto* display = static_cast<Display*>(display_);
-  XConvertSelection(display, clipboard_, atomOf(*target), property_, requestor_, CurrentTime);
+  XConvertSelection(display, selection_, atomOf(*target), property_, requestor_, CurrentTime);
   XFlush(display);
 }
 
@@ -122,7 +123,7 @@ bool X11ClipboardReader::serve(std::uint64_t now, std::string& text) {
 void X11ClipboardReader::take(const void* anyEvent, std::uint64_t now) {
   const auto& event = *static_cast<const XEvent*>(anyEvent);
   if (event.xany.window != requestor_) return;
-  if (event.type == SelectionNotify && event.xselection.selection == clipboard_) {
+  if (event.type == SelectionNotify && event.xselection.selection == selection_) {
     if (event.xselection.property == None) {
       transfer_->answered(std::nullopt, now);
     } else {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Reading the text of the CLIPBOARD selection without ever waiting for its
+// Reading the text of the CLIPBOARD or the PRIMARY selection without ever waiting for its
 // owner (see x11/selection_transfer.h for
 // the transfer itself, pieces and give-up time included).
 //
@@ -21,6 +21,10 @@
 
 #include "x11/selection_transfer.h"
 
+// The selection a paste reads: the clipboard's keys read CLIPBOARD, the
+// middle button PRIMARY.
+enum class PastedSelection { Clipboard, Primary };
+
 class X11ClipboardReader {
  public:
   // `programDisplay`: the program's Display, whose server the reader connects to.
@@ -29,9 +33,9 @@ class X11ClipboardReader {
   X11ClipboardReader(const X11ClipboardReader&) = delete;
   X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
 
-  // Asks the clipboard's owner for its text at `now` (milliseconds), unless
-  // a request is already out: the text it brings is the same.
-  void request(std::uint64_t now);
+  // Asks the owner of `selection` for its text at `now` (milliseconds),
+  // unless a request is already out: one paste at a time.
+  void request(std::uint64_t now, PastedSelection selection);
 
   // While a request is out: the descriptor its answers come on, and when it
   // is given up; -1 and nothing otherwise.
@@ -53,7 +57,8 @@ class X11ClipboardReader {
 
   void* programDisplay_;         // the program's Display
   void* display_ = nullptr;      // the reader's own connection, once opened
-  unsigned long clipboard_ = 0;  // atoms: the selection,
+  unsigned long clipboard_ = 0;  // atoms: the selections,
+  unsigned long selection_ = 0;  // the one the request out reads,
   unsigned long utf8_ = 0;       // the text's types,
   unsigned long compoundText_ = 0;
   unsigned long text_ = 0;

@@ -9,12 +9,12 @@
 void X11ClipboardOwner::own(std::string text, Time time) {
   text_ = std::move(text);
   ownedSince_ = time;
-  XSetSelectionOwner(x_.display, x_.atoms.clipboard, window_, time);
+  XSetSelectionOwner(x_.display, selection_, window_, time);
   owned_ = true;
 }
 
 void X11ClipboardOwner::lose(const XSelectionClearEvent& clear) {
-  if (clear.selection == x_.atoms.clipboard && clear.window == window_) owned_ = false;
+  if (clear.selection == selection_ && clear.window == window_) owned_ = false;
 }
 
 void X11ClipboardOwner::serve(const XSelectionRequestEvent& request) {
@@ -32,7 +32,7 @@ void X11ClipboardOwner::serve(const XSelectionRequestEvent& request) {
   notice.xselection.time = request.time;
   // Clients before ICCCM 2.0 name no property: the target's name serves.
   const Atom property = request.property != static_cast<Atom>(XNone) ? request.property : request.target;
-  const bool ours = owned_ && request.selection == x_.atoms.clipboard && request.owner == window_ &&
+  const bool ours = owned_ && request.selection == selection_ && request.owner == window_ &&
                     (request.time == CurrentTime || request.time >= ownedSince_);
   notice.xselection.property =
       ours && answer(request.requestor, property, request.target) ? property : static_cast<Atom>(XNone);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The CLIPBOARD selection owned with the text of the screen, after a copy:
-// the program answers other clients' requests for it from its event loop,
+// A selection owned with text of the screen: CLIPBOARD after a copy, PRIMARY
+// after a selection with the mouse. The program answers other clients' requests for it from its event loop,
 // in the forms that X clients ask for (TARGETS, TIMESTAMP, UTF8_STRING,
 // TEXT, and STRING, which is ISO 8859-1). The text is a screen's, a few
 // kilobytes: every answer fits in one property, never in pieces.
@@ -12,7 +12,11 @@
 
 class X11ClipboardOwner {
  public:
-  X11ClipboardOwner(const X11Display& x, Window window) : x_(x), window_(window) {}
+  // `selection`: the atom of CLIPBOARD or of PRIMARY.
+  X11ClipboardOwner(const X11Display& x, Window window, Atom selection)
+      : x_(x), window_(window), selection_(selection) {}
+
+  Atom selection() const { return selection_; }
 
   // Takes the selection with this text, as of the key press at `time`
   // (ICCCM 2.1: never CurrentTime).
@@ -33,6 +37,7 @@ class X11ClipboardOwner {
 
   const X11Display& x_;
   Window window_;
+  Atom selection_;
   std::string text_;  // UTF-8
   Time ownedSince_ = CurrentTime;
   bool owned_ = false;

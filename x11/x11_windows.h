@@ -10,7 +10,10 @@
 #include "x11/x11_display.h"
 
 // Events the calendar's window and the report box listen to.
-constexpr long WindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | FocusChangeMask | PropertyChangeMask;
+// Motion only while the first button is down (a drag): a pointer that
+// merely passes over the window wakes nothing.
+constexpr long WindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | FocusChangeMask | PropertyChangeMask |
+                              ButtonPressMask | ButtonReleaseMask | Button1MotionMask;
 constexpr long BoxEvents = WindowEvents | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask;
 
 // Makes an unmapped top-level window with its inside at `inside` (with

@@ -462,7 +462,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",
-                           "Ctrl+0", "Alt+Enter", "Ctrl+Z", "Ctrl+C", "Escape"}) {
+                           "Ctrl+0", "Alt+Enter", "Ctrl+Z", "Ctrl+C", "Escape", "triple click", "Middle button"}) {
     EXPECT_NE(helpText().find(keys), std::string_view::npos) << keys;
   }
   // It fits a terminal of 80 columns.

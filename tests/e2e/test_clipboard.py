@@ -56,11 +56,16 @@ class ClipboardTest(WindowTest):
     def read_clipboard(self):
         """The clipboard's text, None while nobody owns it; fails rather than
         waits when its owner does not answer."""
+        return self.read_selection("clipboard")
+
+    def read_selection(self, selection):
+        """The text of this selection (clipboard, primary), None while nobody
+        owns it; fails rather than waits when its owner does not answer."""
         try:
-            result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.x.env,
+            result = subprocess.run(["xclip", "-selection", selection, "-o"], env=self.x.env,
                                     capture_output=True, timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the clipboard's owner did not answer")
+            raise AssertionError(f"the {selection} selection's owner did not answer")
         return result.stdout.decode() if result.returncode == 0 else None
 
     def clipboard_owner(self):
@@ -70,14 +75,19 @@ class ClipboardTest(WindowTest):
     def own_clipboard(self, text):
         """Puts this text on the clipboard through an xclip that serves it
         until the test ends; returns that xclip."""
-        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], env=self.x.env,
+        return self.own_selection("clipboard", text)
+
+    def own_selection(self, selection, text):
+        """Offers this text as this selection (clipboard, primary) through an
+        xclip that serves it until the test ends; returns that xclip."""
+        owner = subprocess.Popen(["xclip", "-selection", selection, "-quiet", "-i"], env=self.x.env,
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(end_process, owner)
         owner.stdin.write(text.encode())
         owner.stdin.close()
         deadline = time.monotonic() + WAIT_SECONDS
-        while self.read_clipboard() != text:
-            self.assertLess(time.monotonic(), deadline, "xclip never took the clipboard")
+        while self.read_selection(selection) != text:
+            self.assertLess(time.monotonic(), deadline, f"xclip never took the {selection} selection")
             time.sleep(POLL_SECONDS)
         return owner
 
