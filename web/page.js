@@ -52,11 +52,12 @@
   // The screen centred in what can be seen: at the largest whole scale of
   // device pixels that fits where 640x400 fits, and smoothly shrunk to fit
   // where it does not. Once the calendar has ended, the line that says so
-  // stays below the screen.
+  // stays at the bottom of what can be seen, over the margin or the dimmed
+  // screen, which keeps its scale.
   function place() {
     const ratio = window.devicePixelRatio || 1;
     const area = visibleArea();
-    const height = Math.max(1, area.height - (ended ? endedLine.offsetHeight : 0));
+    const height = Math.max(1, area.height);
     const fit = Math.min(area.width / ScreenWidth, height / ScreenHeight);
     const scale = fit >= 1  // device pixels a font pixel
       ? Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(height * ratio / ScreenHeight))
@@ -68,7 +69,7 @@
     stage.style.height = shownHeight / ratio + "px";
     stage.style.left = Math.round(area.left * ratio + (area.width * ratio - shownWidth) / 2) / ratio + "px";
     stage.style.top = Math.round(area.top * ratio + (height * ratio - shownHeight) / 2) / ratio + "px";
-    endedLine.style.top = area.top + height + "px";
+    endedLine.style.top = area.top + height - endedLine.offsetHeight + "px";
     endedLine.style.bottom = "auto";
   }
 

@@ -302,6 +302,25 @@ class PageScaling(PageTest):
                 self.assertEqual(screen.scale, scale)
                 self.assertEqual(screen.lines, pad(first_month(2024, 11)))
 
+    def test_the_screen_keeps_its_scale_when_the_calendar_ends(self):
+        # At 1280x800 the screen fills the window at 2x: the closing line
+        # stands over the dimmed screen's foot rather than shrinking it.
+        driver = self.page.driver
+        resize_inside(driver, 1280, 800)
+        shown = """
+            const box = document.getElementById('screen').getBoundingClientRect();
+            return [box.left, box.top, box.width, box.height];"""
+        self.page.wait_until(lambda: driver.execute_script(shown) == [0, 0, 1280, 800], what="the screen at 2x")
+        self.page.type("2024")
+        self.page.chord(Keys.CONTROL, Keys.PAUSE)
+        self.page.wait_until(lambda: driver.find_element("id", "ended").is_displayed(), what="the ended line")
+        self.assertEqual(driver.execute_script(shown), [0, 0, 1280, 800])
+        line = driver.execute_script("""
+            const box = document.getElementById('ended').getBoundingClientRect();
+            return [box.top, box.bottom];""")
+        self.assertGreater(line[0], 700)
+        self.assertLessEqual(line[1], 800)
+
     def decoded_screenshot(self, size):
         width, height, rows = self.page.screenshot_rows()
         return screen_decoder.decode_rows(width, height, rows, FONT) if (width, height) == size else None
