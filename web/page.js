@@ -32,6 +32,7 @@
   const goOn = new MessageChannel();
   let goingOn = false;
   let ended = false;
+  let cursor = { row: 0, column: 0 };  // where the calendar's cursor stood at the last update
   let boxShown = null;  // the box the dialog stands for: its place, title and text; null for none
   let focusing = false;  // the script itself is moving the focus to a button
   let saidAgain = false;
@@ -73,15 +74,28 @@
     endedLine.style.bottom = "auto";
   }
 
+  // The hidden field is named after the question the calendar asks: its
+  // cursor's row up to the cursor, less the answer typed after the first
+  // question mark.
+  function questionAt(text, row, column) {
+    const line = (text.split("\n")[row - 1] || "").slice(0, Math.max(0, column - 1));
+    const mark = line.indexOf("?");
+    return (mark >= 0 ? line.slice(0, mark + 1) : line).trim() || "Type your answer";
+  }
+
   // Puts what the module changed into the page and sets the timer.
   function show() {
     feedPaste();
-    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 8);
-    const [x, y, width, height, nextWake, hasEnded, textChanged, announced] = state;
+    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 10);
+    const [x, y, width, height, nextWake, hasEnded, textChanged, announced, row, column] = state;
     if (width > 0) context.putImageData(image, 0, 0, x, y, width, height);
     if (textChanged) screenText.textContent = module.UTF8ToString(module._page_text());
     if (announced) say(module.UTF8ToString(module._page_announcement()));
     showBox();
+    if (textChanged || row !== cursor.row || column !== cursor.column) {
+      cursor = { row, column };
+      if (boxShown === null) keyboard.setAttribute("aria-label", questionAt(screenText.textContent, row, column));
+    }
     if (timer !== null) clearTimeout(timer);
     timer = null;
     if (nextWake === 0 || (pastes.length > 0 && module._page_wants_paste())) {
