@@ -206,11 +206,15 @@
         if (button.hidden) return;
         const [answer, row, firstColumn, width] = b.subarray(7 + 4 * i, 11 + 4 * i);
         button.textContent = ButtonNames[answer];
-        button.style.left = firstColumn / columns * 100 + "%";
-        button.style.top = row / rows * 100 + "%";
-        button.style.width = width / columns * 100 + "%";
-        button.style.height = 1 / rows * 100 + "%";
+        // Over its cells, and on a touch screen at least a finger's width
+        // and height (--tap), about their centre.
+        const across = width / columns * 100, down = 1 / rows * 100;
+        button.style.width = `max(${across}%, var(--tap))`;
+        button.style.height = `max(${down}%, var(--tap))`;
+        button.style.left = `calc(${(firstColumn + width / 2) / columns * 100}% - max(${across}%, var(--tap)) / 2)`;
+        button.style.top = `calc(${(row + 0.5) / rows * 100}% - max(${down}%, var(--tap)) / 2)`;
       });
+      if (onTouchScreen()) boxButtons[focused].scrollIntoView({ block: "nearest", inline: "nearest" });
     }
     if (open && document.activeElement !== boxButtons[focused]) {
       focusing = true;

@@ -183,14 +183,23 @@ class PagePhone(PageTest):
         self.soft_keyboard("\n")
         self.page.wait_for_lines(pad(first_month(2024, 11, typed) + [""] * 10 + [CLOSING_PROMPT]))
 
-    def test_a_tap_on_a_report_box_button_answers_it(self):
+    def test_yes_and_no_are_a_fingers_size_in_view_and_a_tap_on_one_answers(self):
         self.soft_keyboard("2024\n13\ng\n")
         self.page.wait_until(lambda: REPORT_TITLE in self.page.text(), what="the report box")
-        no = self.page.driver.execute_script("""
-            const button = [...document.querySelectorAll('#box button')].find((b) => b.textContent === 'No');
-            const box = button.getBoundingClientRect();
-            return [box.left + box.width / 2, box.top + box.height / 2];""")
-        self.tap(*no)
+        buttons = self.page.driver.execute_script("""
+            return Object.fromEntries([...document.querySelectorAll('#box button')].map((b) => {
+              const box = b.getBoundingClientRect();
+              return [b.textContent, [box.left, box.top, box.width, box.height]];
+            }));""")
+        self.assertEqual(sorted(buttons), ["No", "Yes"])
+        for name, (left, top, width, height) in buttons.items():
+            with self.subTest(button=name):
+                self.assertGreaterEqual(width, 44)
+                self.assertGreaterEqual(height, 44)
+                self.assertGreaterEqual(left, 0)
+                self.assertLessEqual(left + width, PORTRAIT[0])
+        left, top, width, height = buttons["No"]
+        self.tap(left + width / 2, top + height / 2)
         self.page.wait_until(lambda: self.page.driver.find_element("id", "ended").is_displayed(), what="the end")
 
 
