@@ -71,21 +71,25 @@ class PagePhone(PageTest):
             f"window.scrollTo({x}, {y}); return [window.scrollX, window.scrollY];")
 
     def test_a_cell_is_at_least_8_css_pixels_and_the_rest_of_the_screen_a_swipe_away(self):
-        # In portrait the screen is wider than the phone: 640x400 CSS pixels,
-        # centred in the height; the page scrolls to either side of it, and
-        # never further.
-        for (width, height), size in ((PORTRAIT, (640, 400)), (LANDSCAPE, (640, 400))):
+        # The screen is 640x400 CSS pixels, centred along a side of the view
+        # that holds it and from the page's edge along one that does not:
+        # in portrait the page scrolls across it, in landscape down its last
+        # 10 pixels, and never further.
+        for (width, height), corner in ((PORTRAIT, (0, 222)), (LANDSCAPE, (102, 0))):
             with self.subTest(viewport=(width, height)):
                 self.emulate(width, height)
-                shown = self.page.wait_until(lambda: self.placed(size), what=f"a {size} screen")
+                self.page.wait_until(lambda: self.scrolled(0, 0) and self.placed_at(corner), what=f"a screen at {corner}")
+                shown = self.page.driver.execute_script(PLACEMENT)
                 self.assertEqual((shown["viewWidth"], shown["viewHeight"]), (width, height))
                 self.assertEqual((shown["pageWidth"], shown["pageHeight"]), (max(width, 640), max(height, 400)))
-                for corner in ((1, 1), (1, 80), (25, 1), (25, 80)):
-                    self.scrolled(0 if corner[1] == 1 else 10000, 0 if corner[0] == 1 else 10000)
-                    self.assertTrue(self.cell_in_view(*corner), f"cell {corner} after a scroll to it")
-        self.emulate(*PORTRAIT)
-        shown = self.page.wait_until(lambda: self.placed((640, 400)), what="the portrait screen")
-        self.assertAlmostEqual(shown["top"], 844 - shown["bottom"], delta=1)
+                for cell in ((1, 1), (1, 80), (25, 1), (25, 80)):
+                    self.scrolled(0 if cell[1] == 1 else 10000, 0 if cell[0] == 1 else 10000)
+                    self.assertTrue(self.cell_in_view(*cell), f"cell {cell} after a scroll to it")
+
+    def placed_at(self, corner):
+        """Whether the screen is 640x400 CSS pixels with its top left corner there in the view."""
+        shown = self.page.driver.execute_script(PLACEMENT)
+        return [round(shown[name]) for name in ("left", "top", "width", "height")] == [*corner, 640, 400]
 
     def test_the_cursor_is_followed_as_the_calendar_writes_and_a_swipe_away_stays(self):
         for viewport in (PORTRAIT, LANDSCAPE):
