@@ -22,6 +22,7 @@
   const boxTitle = document.getElementById("box-title");
   const boxText = document.getElementById("box-text");
   const boxButtons = Array.from(box.querySelectorAll("button"));
+  const inUse = document.getElementById("in-use");
   const ScreenWidth = 640, ScreenHeight = 400, Columns = 80, Rows = 25;
   const ButtonNames = ["Yes", "No", "OK"];
   // UTF-16 units of a paste, or of a commit, handed to the module at a time.
@@ -32,55 +33,115 @@
   const goOn = new MessageChannel();
   let goingOn = false;
   let ended = false;
+  let cursor = { row: 0, column: 0 };  // where the calendar's cursor stood at the last update
   let boxShown = null;  // the box the dialog stands for: its place, title and text; null for none
   let focusing = false;  // the script itself is moving the focus to a button
   let saidAgain = false;
   const pastes = [];  // pasted texts not yet handed in whole, oldest first
   let pasteAt = 0;    // where the next piece of pastes[0] starts
 
+  // A phone or a tablet, whose user reads with a finger on the glass: there
+  // the screen is never drawn smaller than a CSS pixel a font pixel (a cell
+  // 8 CSS pixels wide), and what does not fit is a swipe or a pinch away.
+  function onTouchScreen() {
+    return window.matchMedia("(pointer: coarse)").matches;
+  }
+
   // The part of the page that can be seen: the visual viewport, which a
-  // soft keyboard makes shorter, unless the user has zoomed in by hand.
-  function visibleArea() {
+  // soft keyboard makes shorter, unless the user has zoomed by hand, where
+  // the layout viewport stands for it so that a pinch never moves the
+  // screen under the fingers. `left` and `top` are where it stands in the
+  // layout viewport, `pageLeft` and `pageTop` in the page.
+  function visibleArea(phone) {
     const view = window.visualViewport;
-    if (view && view.scale <= 1.001) {
-      return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
+    if (view && (phone ? Math.abs(view.scale - 1) <= 0.001 : view.scale <= 1.001)) {
+      return { left: view.offsetLeft, top: view.offsetTop, pageLeft: view.pageLeft, pageTop: view.pageTop,
+               width: view.width, height: view.height };
     }
     const root = document.documentElement;
-    return { left: 0, top: 0, width: root.clientWidth, height: root.clientHeight };
+    return { left: 0, top: 0, pageLeft: window.scrollX, pageTop: window.scrollY,
+             width: root.clientWidth, height: root.clientHeight };
   }
 
   // The screen centred in what can be seen: at the largest whole scale of
   // device pixels that fits where 640x400 fits, and smoothly shrunk to fit
-  // where it does not. Once the calendar has ended, the line that says so
-  // stays below the screen.
+  // where it does not; on a touch screen never below a CSS pixel a font
+  // pixel, in whole device pixels, and along a side where it is then larger
+  // than what can be seen it starts at the page's edge and the page scrolls
+  // to it. Once the calendar has ended, the line that says so stays at the
+  // bottom of what can be seen, over the margin or the dimmed screen, which
+  // keeps its scale.
   function place() {
     const ratio = window.devicePixelRatio || 1;
-    const area = visibleArea();
-    const height = Math.max(1, area.height - (ended ? endedLine.offsetHeight : 0));
-    const fit = Math.min(area.width / ScreenWidth, height / ScreenHeight);
-    const scale = fit >= 1  // device pixels a font pixel
-      ? Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(height * ratio / ScreenHeight))
+    const phone = onTouchScreen();
+    document.documentElement.classList.toggle("phone", phone);
+    const area = visibleArea(phone);
+    const fit = Math.min(area.width / ScreenWidth, area.height / ScreenHeight);
+    const fitted = fit >= 1  // device pixels a font pixel
+      ? Math.min(Math.floor(area.width * ratio / ScreenWidth), Math.floor(area.height * ratio / ScreenHeight))
       : fit * ratio;
+    const scale = phone ? Math.max(fitted, Math.ceil(ratio)) : fitted;
     const shownWidth = Math.max(1, Math.round(ScreenWidth * scale));
     const shownHeight = Math.max(1, Math.round(ScreenHeight * scale));
-    canvas.classList.toggle("shrunk", fit < 1);
+    canvas.classList.toggle("shrunk", !phone && fit < 1);
     stage.style.width = shownWidth / ratio + "px";
     stage.style.height = shownHeight / ratio + "px";
-    stage.style.left = Math.round(area.left * ratio + (area.width * ratio - shownWidth) / 2) / ratio + "px";
-    stage.style.top = Math.round(area.top * ratio + (height * ratio - shownHeight) / 2) / ratio + "px";
-    endedLine.style.top = area.top + height + "px";
+    const along = (start, length, shown) => shown > length * ratio && phone ? 0
+      : Math.round(start * ratio + (length * ratio - shown) / 2) / ratio;
+    stage.style.left = along(phone ? area.pageLeft : area.left, area.width, shownWidth) + "px";
+    stage.style.top = along(phone ? area.pageTop : area.top, area.height, shownHeight) + "px";
+    endedLine.style.top = area.top + area.height - endedLine.offsetHeight + "px";
     endedLine.style.bottom = "auto";
+  }
+
+  // On a touch screen the part in use is scrolled into view whenever the
+  // cursor moves or the screen changes: the cursor's row from its first
+  // column to a little past the cursor, and the rows above it that a month
+  // takes, as much of that as can be seen, the cursor's end first. A user's
+  // swipe away stays until the calendar writes again.
+  const InUseRows = 10, InUseColumnsPast = 2;
+  function follow(row, column) {
+    if (!onTouchScreen() || row < 1 || column < 1 || boxShown !== null) return;
+    const area = visibleArea(true);
+    const cellWidth = stage.offsetWidth / Columns, cellHeight = stage.offsetHeight / Rows;
+    const right = Math.min(Columns, column + InUseColumnsPast) * cellWidth;
+    const bottom = row * cellHeight;
+    const width = Math.min(right, area.width);
+    const height = Math.min(Math.min(row, InUseRows) * cellHeight, area.height);
+    inUse.style.left = right - width + "px";
+    inUse.style.top = bottom - height + "px";
+    inUse.style.width = width + "px";
+    inUse.style.height = height + "px";
+    // The field stands on the cursor's cell, where a browser that scrolls
+    // the focused field into view, or an input method's window, looks for it.
+    keyboard.style.left = (column - 1) * cellWidth + "px";
+    keyboard.style.top = (row - 1) * cellHeight + "px";
+    inUse.scrollIntoView({ block: "nearest", inline: "nearest" });
+  }
+
+  // The hidden field is named after the question the calendar asks: its
+  // cursor's row up to the cursor, less the answer typed after the first
+  // question mark.
+  function questionAt(text, row, column) {
+    const line = (text.split("\n")[row - 1] || "").slice(0, Math.max(0, column - 1));
+    const mark = line.indexOf("?");
+    return (mark >= 0 ? line.slice(0, mark + 1) : line).trim() || "Type your answer";
   }
 
   // Puts what the module changed into the page and sets the timer.
   function show() {
     feedPaste();
-    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 8);
-    const [x, y, width, height, nextWake, hasEnded, textChanged, announced] = state;
+    const state = new Int32Array(module.HEAPU8.buffer, module._page_update(), 10);
+    const [x, y, width, height, nextWake, hasEnded, textChanged, announced, row, column] = state;
     if (width > 0) context.putImageData(image, 0, 0, x, y, width, height);
     if (textChanged) screenText.textContent = module.UTF8ToString(module._page_text());
     if (announced) say(module.UTF8ToString(module._page_announcement()));
     showBox();
+    if (textChanged || row !== cursor.row || column !== cursor.column) {
+      cursor = { row, column };
+      if (boxShown === null) keyboard.setAttribute("aria-label", questionAt(screenText.textContent, row, column));
+      follow(row, column);
+    }
     if (timer !== null) clearTimeout(timer);
     timer = null;
     if (nextWake === 0 || (pastes.length > 0 && module._page_wants_paste())) {
@@ -145,11 +206,15 @@
         if (button.hidden) return;
         const [answer, row, firstColumn, width] = b.subarray(7 + 4 * i, 11 + 4 * i);
         button.textContent = ButtonNames[answer];
-        button.style.left = firstColumn / columns * 100 + "%";
-        button.style.top = row / rows * 100 + "%";
-        button.style.width = width / columns * 100 + "%";
-        button.style.height = 1 / rows * 100 + "%";
+        // Over its cells, and on a touch screen at least a finger's width
+        // and height (--tap), about their centre.
+        const across = width / columns * 100, down = 1 / rows * 100;
+        button.style.width = `max(${across}%, var(--tap))`;
+        button.style.height = `max(${down}%, var(--tap))`;
+        button.style.left = `calc(${(firstColumn + width / 2) / columns * 100}% - max(${across}%, var(--tap)) / 2)`;
+        button.style.top = `calc(${(row + 0.5) / rows * 100}% - max(${down}%, var(--tap)) / 2)`;
       });
+      if (onTouchScreen()) boxButtons[focused].scrollIntoView({ block: "nearest", inline: "nearest" });
     }
     if (open && document.activeElement !== boxButtons[focused]) {
       focusing = true;
@@ -292,10 +357,18 @@
     }
   }
 
+  // A new size (a turn of the phone, a soft keyboard) lays the screen out
+  // again and brings the part in use back into view; a scroll only keeps
+  // the screen in what can be seen.
+  function resized() {
+    place();
+    follow(cursor.row, cursor.column);
+  }
+
   place();
-  window.addEventListener("resize", place);
+  window.addEventListener("resize", resized);
   if (window.visualViewport) {
-    window.visualViewport.addEventListener("resize", place);
+    window.visualViewport.addEventListener("resize", resized);
     window.visualViewport.addEventListener("scroll", place);
   }
   // The module is compiled and started at once, in this task (it is small),

@@ -36,6 +36,8 @@ struct PageState {
   int ended = 0;
   int textChanged = 0;
   int announced = 0;  // page_announcement has something new to say
+  int cursorRow = 0;  // where the calendar's cursor stands, lit or not (from 1)
+  int cursorColumn = 0;
 };
 PageState state;
 std::string announcement;
@@ -133,6 +135,8 @@ EMSCRIPTEN_KEEPALIVE const PageState* page_update() {
   state.changedHeight = area.height;
   state.nextWake = page.nextWakeMilliseconds();
   state.ended = page.ended() ? 1 : 0;
+  state.cursorRow = page.shown().cells.cursorRow;
+  state.cursorColumn = page.shown().cells.cursorColumn;
   std::string text = clipboardTextOfScreen(page.shown().cells);
   state.textChanged = text != shownText ? 1 : 0;
   if (state.textChanged != 0) shownText = std::move(text);

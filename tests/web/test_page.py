@@ -258,6 +258,17 @@ class PageAccessibility(PageTest):
             "NOVEMBER 2024", "Mo Tu We Th Fr SA SU", "1 2 3", "4 5 6 7 8 9 10", "11 12 13 14 15 16 17",
             "18 19 20 21 22 23 24", "25 26 27 28 29 30", NAVIGATION_QUESTION.strip()]))
 
+    def test_the_fields_name_is_the_question_asked_without_the_answer_typed(self):
+        keyboard = self.page.driver.find_element("id", "keyboard")
+        for keys, name in (((), "year?"), (("20",), "year?"), (("24", Keys.ENTER), "month(1-12)?"),
+                           (("1", Keys.BACKSPACE, "11", Keys.ENTER), "Gregorian/Julian (G/J)?"),
+                           (("g", Keys.ENTER), NAVIGATION_QUESTION.strip()),
+                           (("q?",), NAVIGATION_QUESTION.strip()),
+                           ((Keys.ENTER,), CLOSING_PROMPT)):
+            with self.subTest(keys=keys):
+                self.page.type(*keys)
+                self.page.wait_until(lambda: keyboard.accessible_name == name, what=f"the name {name!r}")
+
     def test_a_report_box_is_a_modal_dialog_whose_buttons_keep_the_focus(self):
         driver = self.page.driver
         self.page.type(*MONTH_13)
@@ -301,6 +312,25 @@ class PageScaling(PageTest):
                                               what=f"a {width}x{height} screenshot")
                 self.assertEqual(screen.scale, scale)
                 self.assertEqual(screen.lines, pad(first_month(2024, 11)))
+
+    def test_the_screen_keeps_its_scale_when_the_calendar_ends(self):
+        # At 1280x800 the screen fills the window at 2x: the closing line
+        # stands over the dimmed screen's foot rather than shrinking it.
+        driver = self.page.driver
+        resize_inside(driver, 1280, 800)
+        shown = """
+            const box = document.getElementById('screen').getBoundingClientRect();
+            return [box.left, box.top, box.width, box.height];"""
+        self.page.wait_until(lambda: driver.execute_script(shown) == [0, 0, 1280, 800], what="the screen at 2x")
+        self.page.type("2024")
+        self.page.chord(Keys.CONTROL, Keys.PAUSE)
+        self.page.wait_until(lambda: driver.find_element("id", "ended").is_displayed(), what="the ended line")
+        self.assertEqual(driver.execute_script(shown), [0, 0, 1280, 800])
+        line = driver.execute_script("""
+            const box = document.getElementById('ended').getBoundingClientRect();
+            return [box.top, box.bottom];""")
+        self.assertGreater(line[0], 700)
+        self.assertLessEqual(line[1], 800)
 
     def decoded_screenshot(self, size):
         width, height, rows = self.page.screenshot_rows()

@@ -10,7 +10,7 @@ import unittest
 
 from calendar_page import PageTest
 
-from expected_screens import CLOSING_PROMPT, REPORT_TITLE, first_month, pad, questions
+from expected_screens import CLOSING_PROMPT, NAVIGATION_QUESTION, REPORT_TITLE, first_month, pad, questions
 
 PORTRAIT = (390, 844)
 LANDSCAPE = (844, 390)
@@ -21,6 +21,8 @@ const view = window.visualViewport;
 return {left: stage.left, top: stage.top, right: stage.right, bottom: stage.bottom, width: stage.width,
         height: stage.height, viewWidth: view.width, viewHeight: view.height,
         pageWidth: document.documentElement.scrollWidth, pageHeight: document.documentElement.scrollHeight};"""
+# The navigation question's cursor, after it on the month's last row.
+NAVIGATION_CURSOR = (len(first_month(2024, 11)), len(NAVIGATION_QUESTION) + 1)
 
 
 class PagePhone(PageTest):
@@ -56,22 +58,62 @@ class PagePhone(PageTest):
     def focused(self):
         return self.page.driver.execute_script("return document.activeElement.id || document.activeElement.textContent")
 
-    def test_the_whole_screen_is_in_view_in_portrait_and_landscape(self):
-        # Narrower or lower than 640x400 CSS pixels, the screen is shrunk
-        # smoothly to the visible width or height, centred, and the page
-        # never grows wider or taller than what can be seen.
-        for (width, height), size in ((PORTRAIT, (390, 244)), (LANDSCAPE, (624, 390)), ((390, 300), (390, 244))):
+    def cell_in_view(self, row, column):
+        """Whether the cell (from 1) lies whole in what can be seen."""
+        shown = self.page.driver.execute_script(PLACEMENT)
+        width, height = shown["width"] / 80, shown["height"] / 25
+        left, top = shown["left"] + (column - 1) * width, shown["top"] + (row - 1) * height
+        return (left >= -0.5 and top >= -0.5 and left + width <= shown["viewWidth"] + 0.5
+                and top + height <= shown["viewHeight"] + 0.5)
+
+    def scrolled(self, x, y):
+        return self.page.driver.execute_script(
+            f"window.scrollTo({x}, {y}); return [window.scrollX, window.scrollY];")
+
+    def test_a_cell_is_at_least_8_css_pixels_and_the_rest_of_the_screen_a_swipe_away(self):
+        # The screen is 640x400 CSS pixels, centred along a side of the view
+        # that holds it and from the page's edge along one that does not:
+        # in portrait the page scrolls across it, in landscape down its last
+        # 10 pixels, and never further.
+        for (width, height), corner in ((PORTRAIT, (0, 222)), (LANDSCAPE, (102, 0))):
             with self.subTest(viewport=(width, height)):
                 self.emulate(width, height)
-                shown = self.page.wait_until(lambda: self.placed(size), what=f"a {size} screen")
+                self.page.wait_until(lambda: self.scrolled(0, 0) and self.placed_at(corner), what=f"a screen at {corner}")
+                shown = self.page.driver.execute_script(PLACEMENT)
                 self.assertEqual((shown["viewWidth"], shown["viewHeight"]), (width, height))
-                self.assertGreaterEqual(shown["left"], 0)
-                self.assertGreaterEqual(shown["top"], 0)
-                self.assertLessEqual(shown["right"], width + 0.5)
-                self.assertLessEqual(shown["bottom"], height + 0.5)
-                self.assertAlmostEqual(shown["top"], height - shown["bottom"], delta=1)
-                self.assertLessEqual(shown["pageWidth"], width)
-                self.assertLessEqual(shown["pageHeight"], height)
+                self.assertEqual((shown["pageWidth"], shown["pageHeight"]), (max(width, 640), max(height, 400)))
+                for cell in ((1, 1), (1, 80), (25, 1), (25, 80)):
+                    self.scrolled(0 if cell[1] == 1 else 10000, 0 if cell[0] == 1 else 10000)
+                    self.assertTrue(self.cell_in_view(*cell), f"cell {cell} after a scroll to it")
+
+    def placed_at(self, corner):
+        """Whether the screen is 640x400 CSS pixels with its top left corner there in the view."""
+        shown = self.page.driver.execute_script(PLACEMENT)
+        return [round(shown[name]) for name in ("left", "top", "width", "height")] == [*corner, 640, 400]
+
+    def test_the_cursor_is_followed_as_the_calendar_writes_and_a_swipe_away_stays(self):
+        for viewport in (PORTRAIT, LANDSCAPE):
+            with self.subTest(viewport=viewport):
+                self.emulate(*viewport)
+                self.page.load()
+                self.page.wait_until(lambda: self.placed((640, 400)), what="the screen at 8 pixels a cell")
+                self.assertTrue(self.cell_in_view(1, 1))
+                self.soft_keyboard("2024\n11\ng\n")
+                self.page.wait_for_lines(pad(first_month(2024, 11)))
+                row, column = NAVIGATION_CURSOR
+                self.page.wait_until(lambda: self.cell_in_view(row, column), what="the cursor in view")
+                # The month's rows above the question are in view too.
+                self.assertTrue(self.cell_in_view(row - 8, column))
+                # Swiped back to the first column, the page stays there while the cursor blinks...
+                self.scrolled(0, 0)
+                time.sleep(1.2)
+                self.assertEqual(self.scrolled_now(), [0, 0])
+                # ...until the calendar writes.
+                self.soft_keyboard("x")
+                self.page.wait_until(lambda: self.cell_in_view(row, column + 1), what="the typed answer in view")
+
+    def scrolled_now(self):
+        return self.page.driver.execute_script("return [window.scrollX, window.scrollY]")
 
     def test_the_screen_moves_up_into_what_a_soft_keyboard_leaves_visible(self):
         # A soft keyboard shortens the visual viewport alone, which headless
@@ -86,11 +128,11 @@ class PagePhone(PageTest):
                         {"identifier": view["identifier"]})
         self.page.load()
         driver.execute_script("""
-            Object.assign(visualViewport, {offsetTop: 100, height: 380});
+            Object.assign(visualViewport, {offsetTop: 100, pageTop: 100, height: 450});
             visualViewport.dispatchEvent(new Event('resize'));""")
         shown = driver.execute_script(PLACEMENT)
-        self.assertEqual((round(shown["width"]), round(shown["height"])), (390, 244))
-        self.assertAlmostEqual(shown["top"] - 100, 480 - shown["bottom"], delta=1)
+        self.assertEqual((round(shown["width"]), round(shown["height"])), (640, 400))
+        self.assertAlmostEqual(shown["top"] - 100, 550 - shown["bottom"], delta=1)
 
     def test_a_tap_opens_the_soft_keyboard_whose_text_enter_and_backspace_reach_the_calendar(self):
         driver = self.page.driver
@@ -145,14 +187,23 @@ class PagePhone(PageTest):
         self.soft_keyboard("\n")
         self.page.wait_for_lines(pad(first_month(2024, 11, typed) + [""] * 10 + [CLOSING_PROMPT]))
 
-    def test_a_tap_on_a_report_box_button_answers_it(self):
+    def test_yes_and_no_are_a_fingers_size_in_view_and_a_tap_on_one_answers(self):
         self.soft_keyboard("2024\n13\ng\n")
         self.page.wait_until(lambda: REPORT_TITLE in self.page.text(), what="the report box")
-        no = self.page.driver.execute_script("""
-            const button = [...document.querySelectorAll('#box button')].find((b) => b.textContent === 'No');
-            const box = button.getBoundingClientRect();
-            return [box.left + box.width / 2, box.top + box.height / 2];""")
-        self.tap(*no)
+        buttons = self.page.driver.execute_script("""
+            return Object.fromEntries([...document.querySelectorAll('#box button')].map((b) => {
+              const box = b.getBoundingClientRect();
+              return [b.textContent, [box.left, box.top, box.width, box.height]];
+            }));""")
+        self.assertEqual(sorted(buttons), ["No", "Yes"])
+        for name, (left, top, width, height) in buttons.items():
+            with self.subTest(button=name):
+                self.assertGreaterEqual(width, 44)
+                self.assertGreaterEqual(height, 44)
+                self.assertGreaterEqual(left, 0)
+                self.assertLessEqual(left + width, PORTRAIT[0])
+        left, top, width, height = buttons["No"]
+        self.tap(left + width / 2, top + height / 2)
         self.page.wait_until(lambda: self.page.driver.find_element("id", "ended").is_displayed(), what="the end")
 
 
