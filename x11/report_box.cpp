@@ -6,7 +6,7 @@
 
 #include "screen/font_8x16.h"
 #include "x11/glyph_painting.h"
-#include "x11/report_keys.h"
+#include "x11/key_translation.h"
 #include "x11/screen_placement.h"
 #include "x11/x11_windows.h"
 
@@ -18,8 +18,8 @@ void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside
     XkbSetDetectableAutoRepeat(x_.display, True, &supported);
     repeatsDetectable_ = true;
   }
-  dialog_.start(request);
-  answered_ = false;
+  dialog_ = host_.box();
+  if (dialog_ == nullptr) return;
   viewable_ = hasKeyboard_ = false;
   const ScreenRect inside = placeOver(ownerInside);
   window_ = makeWindow(x_, inside, request.title, BoxEvents, true);
@@ -44,7 +44,7 @@ void ReportBox::close(bool ownerViewable) {
 
 ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
   scale_ = std::max(1, largestWholeScale(ownerInside.width, ownerInside.height));
-  const ReportLayout& layout = dialog_.layout();
+  const ReportLayout& layout = dialog_->layout();
   const int width = layout.columns * GlyphWidth * scale_;
   const int height = layout.rows * GlyphHeight * scale_;
   // Centred over the owner's inside, whatever frames the two have: the same
@@ -66,25 +66,26 @@ void ReportBox::ownerFocused(Time time) {
   if (viewable_) focusWindow(x_, window_);
 }
 
-BoxOutcome ReportBox::handle(XEvent& event) {
+void ReportBox::handle(XEvent& event) {
   switch (event.type) {
     case KeyPress:
-      return keyPressed(event.xkey);
+      keyPressed(event.xkey);
+      break;
     case KeyRelease:
       held_.reset(event.xkey.keycode & 0xFF);
       break;
     case ButtonPress:
     case ButtonRelease: {
-      if (event.xbutton.button != Button1 || answered_) break;
+      if (event.xbutton.button != Button1) break;
       const int column = event.xbutton.x / (GlyphWidth * scale_);
       const int row = event.xbutton.y / (GlyphHeight * scale_);
-      return apply(event.type == ButtonPress ? dialog_.mousePressed(column, row) : dialog_.mouseReleased(column, row));
+      host_.mouseInBox(column, row, event.type == ButtonPress);
+      break;
     }
     case ClientMessage:
       if (event.xclient.message_type == x_.atoms.wmProtocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow && !answered_) {
-        answered_ = true;
-        return {dialog_.refusal()};
+          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow) {
+        host_.closeBox();
       }
       break;
     case MapNotify:
@@ -112,22 +113,17 @@ BoxOutcome ReportBox::handle(XEvent& event) {
     default:
       break;
   }
-  return {};
 }
 
-BoxOutcome ReportBox::keyPressed(XKeyEvent& event) {
-  const PressedKey press = input_.plainPressOf(event);
-  if (requestsStop(press)) return {std::nullopt, true};
+void ReportBox::keyPressed(XKeyEvent& event) {
+  const KeyOutcome key = translateKeyPress(input_.plainPressOf(event));
+  if (key.stopRequested) {
+    host_.requestStop();
+    return;
+  }
   const bool repeated = held_.test(event.keycode & 0xFF);
   held_.set(event.keycode & 0xFF);
-  if (answered_) return {};
-  return apply(dialog_.keyPressed(reportKeyOf(press), repeated));
-}
-
-BoxOutcome ReportBox::apply(const ReportStep& step) {
-  if (step.focusMoved) paintDue_ = true;
-  if (step.answer) answered_ = true;
-  return {step.answer};
+  host_.pressInBox(key, repeated);
 }
 
 // From the server's own record of the keyboard: a key held down as the box
@@ -141,16 +137,17 @@ void ReportBox::takeHeldKeys(bool onlyThoseStillHeld) {
 }
 
 void ReportBox::showChanges() {
-  if (window_ == 0 || !paintDue_) return;
+  if (window_ == 0 || (!paintDue_ && host_.changeCount() == paintedChanges_)) return;
   paintDue_ = false;
-  const ReportLayout& layout = dialog_.layout();
+  paintedChanges_ = host_.changeCount();
+  const ReportLayout& layout = dialog_->layout();
   const int cellWidth = GlyphWidth * scale_;
   const int cellHeight = GlyphHeight * scale_;
   for (int row = 0; row < layout.rows; ++row) {
     const PixelBuffer strip = canvas_->strip(0, row * cellHeight, layout.columns * cellWidth, cellHeight);
     for (int column = 0; column < layout.columns; ++column) {
       paintGlyph(strip, column * cellWidth, row * cellHeight, layout.characters[row][column],
-                 dialog_.colourAt(row, column), false, scale_);
+                 dialog_->colourAt(row, column), false, scale_);
     }
     canvas_->put();
   }

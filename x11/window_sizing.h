@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "x11/window_command.h"
+#include "host/window_command.h"
 #include "x11/window_placement.h"
 #include "x11/x11_display.h"
 
