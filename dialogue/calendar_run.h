@@ -34,7 +34,7 @@ enum class RunWait {
 struct CalendarRun {
   explicit CalendarRun(Console& runConsole) : console(runConsole) {}
 
-  Console& console;
+  Console& console;   // where the run publishes; it knows nothing of who reads it
   FrameStack frames;  // where the frames of the run's tasks come from
   TextScreen screen;
   CalendarTables tables;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A run of the calendar as a front end holds it: the dialogue's coroutine, and
-// the calls through which the front end's event loop feeds it what the user
-// did and lets it run on. One thread: the front end calls these from its own
+// A run of the calendar as its host holds it (host/calendar_host.h): the
+// dialogue's coroutine, and the calls through which a face's event loop
+// feeds it what the user did and lets it run on; the run publishes into the
+// Console it is given. One thread: the host calls these from the face's
 // loop, never from inside a handler that the dialogue's output could re-enter
 // (feeding only takes note; resume runs the dialogue).
 

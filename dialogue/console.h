@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the dialogue needs of the platform: a window or terminal that shows
-// its text screen and report boxes. This is the only thing a front end
-// implements; what the user does (keys, a stop request, a report's answer,
-// the end of a pause) goes the other way, into a CalendarSession.
+// Where a run of the dialogue publishes what it shows: its text screen, the
+// text cursor, a pause, report boxes and the end of the run. The faces never
+// implement it: their one host (host/calendar_host.h) owns the one that
+// takes note of it all (RunPublication); printing (dialogue/month_printout.cpp)
+// and the tests' scripted console (tests/fake_console.h) have their own.
+// What the user does (keys, a stop request, a report's answer, the end of a
+// pause) goes the other way, into a CalendarSession.
 //
-// Every call comes from inside the dialogue, which runs when the front end
-// resumes it, on the front end's own thread.
+// Every call comes from inside the dialogue, which runs when its host
+// resumes it, on the program's one thread.
 
 #include "dialogue/report_request.h"
 #include "screen/text_screen.h"

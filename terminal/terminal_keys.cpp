@@ -6,23 +6,70 @@
 #include <optional>
 #include <utility>
 
+#include "host/key_rule.h"
 #include "screen/unicode_text.h"
 #include "terminal/input_decoder.h"
 
 namespace {
 
 constexpr int Escape = 27;
-constexpr int CtrlC = 3;
-constexpr int CtrlZ = 26;
 
-TerminalKey oneCode(int code, ReportKey reportKey = ReportKey::Other) {
-  return {oneCodeKey(static_cast<unsigned char>(code)), reportKey};
-}
-
-TerminalKey extended(ReportKey reportKey = ReportKey::Other) { return {extendedKey(), reportKey}; }
+// What the terminal adds to the rule: its line discipline's Ctrl+C and
+// Ctrl+Z, control characters that are keys (it sends nothing else for
+// them), and glyphs of control codes that type nothing (they come from a
+// paste that was not marked as one).
+constexpr FaceKeys TerminalKeys{.jobControl = true, .controlTextTypes = true, .controlGlyphsType = false};
 
 bool isLetter(int character) {
   return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+KeyName named(NamedKey key, bool keypad = false) { return {key, 0, keypad}; }
+
+// The curses key codes that the rule knows by name; any other is a key
+// that yields no character (the arrows' modified forms, F13 and on, ...).
+KeyName nameOfKeyCode(int code) {
+  switch (code) {
+    case KEY_BACKSPACE:
+      return named(NamedKey::Backspace);
+    case KEY_ENTER:
+      return named(NamedKey::Enter, true);
+    case KEY_BTAB:
+      return named(NamedKey::BackTab);
+    case KEY_UP:
+      return named(NamedKey::Up);
+    case KEY_DOWN:
+      return named(NamedKey::Down);
+    case KEY_LEFT:
+      return named(NamedKey::Left);
+    case KEY_RIGHT:
+      return named(NamedKey::Right);
+    case KEY_HOME:
+      return named(NamedKey::Home);
+    case KEY_END:
+      return named(NamedKey::End);
+    case KEY_IC:
+      return named(NamedKey::Insert);
+    case KEY_DC:
+      return named(NamedKey::Delete);
+    case KEY_PPAGE:
+      return named(NamedKey::PageUp);
+    case KEY_NPAGE:
+      return named(NamedKey::PageDown);
+    default:
+      break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(12)) {
+    return named(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + code - KEY_F(1)));
+  }
+  return named(NamedKey::NoCharacter);
+}
+
+void add(TerminalInput& input, const KeyStroke& press) {
+  const KeyOutcome outcome = outcomeOfKey(press, TerminalKeys);
+  input.stopRequested = input.stopRequested || outcome.stopRequested;
+  input.suspendRequested = input.suspendRequested || outcome.suspendRequested;
+  for (const Key key : outcome.typed()) input.add({key, outcome.reportKey});
 }
 
 void addKeyCode(TerminalInput& input, int code) {
@@ -32,70 +79,52 @@ void addKeyCode(TerminalInput& input, int code) {
       return;
     case KEY_MOUSE:  // the program asks for no mouse reports
       return;
-    case KEY_BACKSPACE:
-      input.add(oneCode(8));
-      return;
-    case KEY_ENTER:  // the keypad's
-      input.add(oneCode(13, ReportKey::Enter));
-      return;
-    case KEY_LEFT:
-      input.add(extended(ReportKey::Left));
-      return;
-    case KEY_RIGHT:
-      input.add(extended(ReportKey::Right));
-      return;
-    case KEY_BTAB:  // Shift+Tab
-      input.add(extended(ReportKey::BackTab));
-      return;
     default:
-      // Arrows, Home, End, Insert, Delete, Page Up/Down, function keys and
-      // their modified forms: keys that yield no character.
-      input.add(extended());
-      return;
+      break;
   }
+  KeyStroke press;
+  press.key = press.cap = nameOfKeyCode(code);
+  add(input, press);
 }
 
-void addCharacter(TerminalInput& input, int character) {
+// A character read, as the key that sends it: the control characters of
+// Enter, Tab, Escape and Backspace (127, or 8 as Ctrl+H) as those keys, 1
+// to 26 as Ctrl+letter, others as text; with `alt`, the letter after an
+// Escape as Alt+letter.
+void addCharacter(TerminalInput& input, int character, bool alt = false) {
+  KeyStroke press;
+  Utf8Character utf8{};
   switch (character) {
-    case CtrlC:
-      input.stopRequested = true;
-      return;
-    case CtrlZ:
-      input.suspendRequested = true;
-      return;
     case 0:  // Ctrl+Space: no character of the calendar's
       return;
     case 127:  // the Backspace key of most terminals
     case 8:
-      input.add(oneCode(8));
-      return;
+      press.key = named(NamedKey::Backspace);
+      break;
     case 13:
-      input.add(oneCode(13, ReportKey::Enter));
-      return;
+      press.key = named(NamedKey::Enter);
+      break;
     case 9:
-      input.add(oneCode(9, ReportKey::Tab));
-      return;
+      press.key = named(NamedKey::Tab);
+      break;
     case Escape:
-      input.add(oneCode(27, ReportKey::Escape));
-      return;
-    case ' ':
-      input.add(oneCode(' ', ReportKey::Space));
-      return;
+      press.key = named(NamedKey::Escape);
+      break;
     default:
+      if (character > 0 && character <= 26) {
+        press.key.character = static_cast<char32_t>('a' + character - 1);
+        press.modifiers.ctrl = true;
+      } else {
+        press.key.character = static_cast<char32_t>(character);
+        press.modifiers.alt = alt;
+      }
+      utf8 = utf8OfCharacter(static_cast<char32_t>(character));
+      press.text = utf8.text();
       break;
   }
-  if (character > 0 && character < ' ') {  // Ctrl+letter and the other control codes
-    input.add(oneCode(character));
-    return;
-  }
-  const int code = codeOfCharacter(static_cast<char32_t>(character));
-  // No code page 437 character; or the glyph of a control code (♪ is 13),
-  // which comes from a paste and is text, never a key that acts.
-  if (code < 0 || isControlCode(code)) return;
-  ReportKey reportKey = ReportKey::Other;
-  if (character == 'y' || character == 'Y') reportKey = ReportKey::Yes;
-  if (character == 'n' || character == 'N') reportKey = ReportKey::No;
-  input.add(oneCode(code, reportKey));
+  press.cap = press.key;
+  if (character >= 'A' && character <= 'Z') press.cap.character = static_cast<char32_t>(character - 'A' + 'a');
+  add(input, press);
 }
 
 }  // namespace
@@ -124,13 +153,9 @@ TerminalInput TerminalKeyTranslator::translate(TerminalRead read) {
     addKeyCode(input, read.value);  // Alt+arrow and the like: the same extended key
     return input;
   }
-  // Alt+letter is an extended key, as in the window; Alt with anything else
-  // types what the key types.
-  if (alt && isLetter(read.value)) {
-    input.add(extended());
-    return input;
-  }
-  addCharacter(input, read.value);
+  // Escape before a letter is Alt+letter; before anything else it is
+  // dropped, and the key types what it types.
+  addCharacter(input, read.value, alt && isLetter(read.value));
   return input;
 }
 

@@ -1,26 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "web/browser_keys.h"
 
-#include <array>
+#include <initializer_list>
 
 #include "screen/unicode_text.h"
 
 namespace {
-
-// The letter a to z of a key with Ctrl or Alt held, from the character it
-// names, or from its place on the keyboard where the layout's letters are
-// not Latin; 0 for none.
-char letterOf(std::string_view key, std::string_view code) {
-  if (key.size() == 1) {
-    const char c = key[0];
-    if (c >= 'a' && c <= 'z') return c;
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  }
-  if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
-    return static_cast<char>(code[3] - 'A' + 'a');
-  }
-  return 0;
-}
 
 // Whether `key` names one character (one code point of UTF-8) rather than a
 // key such as "Enter".
@@ -28,33 +13,68 @@ bool isOneCharacter(std::string_view key) {
   return !key.empty() && key.size() == static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(key[0])));
 }
 
-bool isFunctionKey(std::string_view key, int& number) {
-  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return false;
-  number = 0;
+// The keys the rule knows by name, by their DOM names; the keypad's give
+// these names too while NumLock is off.
+NamedKey namedKeyOf(std::string_view key) {
+  struct Name {
+    std::string_view name;
+    NamedKey key;
+  };
+  static constexpr Name Names[] = {
+      {"Enter", NamedKey::Enter},    {"Backspace", NamedKey::Backspace}, {"Tab", NamedKey::Tab},
+      {"Escape", NamedKey::Escape},  {"ArrowUp", NamedKey::Up},          {"ArrowDown", NamedKey::Down},
+      {"ArrowLeft", NamedKey::Left}, {"ArrowRight", NamedKey::Right},    {"Home", NamedKey::Home},
+      {"End", NamedKey::End},        {"Insert", NamedKey::Insert},       {"Delete", NamedKey::Delete},
+      {"PageUp", NamedKey::PageUp},  {"PageDown", NamedKey::PageDown},   {"Pause", NamedKey::Pause},
+      {"Cancel", NamedKey::Pause},
+  };
+  for (const Name& name : Names) {
+    if (key == name.name) return name.key;
+  }
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return NamedKey::None;
+  int number = 0;
   for (const char c : key.substr(1)) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return NamedKey::None;
     number = number * 10 + (c - '0');
   }
-  return number >= 1 && number <= 12;
+  if (number < 1 || number > 12) return NamedKey::None;
+  return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + number - 1);
 }
 
-// Keys that yield no character; the keypad's give these names too while
-// NumLock is off.
-bool isExtendedKey(std::string_view key) {
-  constexpr std::array<std::string_view, 10> Names = {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Home",
-                                                      "End",     "Insert",    "Delete",    "PageUp",     "PageDown"};
-  for (const std::string_view name : Names) {
-    if (key == name) return true;
+bool isNamed(const KeyStroke& press, std::initializer_list<NamedKey> keys) {
+  for (const NamedKey key : keys) {
+    if (press.key.named == key) return true;
   }
-  int number = 0;
-  return isFunctionKey(key, number);
+  return false;
 }
 
-bool keptByBrowser(std::string_view key, char letter, const KeyModifiers& m) {
+}  // namespace
+
+KeyStroke browserKeyStroke(std::string_view key, std::string_view code, const KeyModifiers& modifiers) {
+  KeyStroke press;
+  press.modifiers = modifiers;
+  press.modifiers.altGraph = modifiers.altGraph || (modifiers.ctrl && modifiers.alt);
+  press.key.named = namedKeyOf(key);
+  if (press.key.named == NamedKey::None && isOneCharacter(key)) {
+    press.key.character = static_cast<char32_t>(firstCharacterOfUtf8(key).character);
+    if (!press.modifiers.ctrl || press.modifiers.altGraph) press.text = key;
+  }
+  press.cap = press.key;
+  const char32_t c = press.key.character;
+  if (c >= 'A' && c <= 'Z') press.cap.character = c - 'A' + 'a';
+  if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
+    press.placeLetter = static_cast<char>(code[3] - 'A' + 'a');
+  }
+  return press;
+}
+
+bool keptByBrowser(const KeyStroke& press) {
+  const KeyModifiers& m = press.modifiers;
+  const char32_t c = press.key.character;
   if (m.meta) return true;
   if (m.ctrl && !m.alt && !m.altGraph) {
     if (m.shift) return true;  // developer tools, reopening a tab, pasting as plain text, ...
-    switch (letter) {
+    switch (letterOf(press)) {
       case 'c':
       case 'v':
       case 'x':
@@ -69,71 +89,20 @@ bool keptByBrowser(std::string_view key, char letter, const KeyModifiers& m) {
       default:
         break;
     }
-    if (key == "Insert" || key == "Tab" || key == "PageUp" || key == "PageDown") return true;
-    if (key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '+' || key[0] == '-' || key[0] == '=')) {
-      return true;
-    }
+    if (isNamed(press, {NamedKey::Insert, NamedKey::Tab, NamedKey::PageUp, NamedKey::PageDown})) return true;
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '=') return true;
   }
-  if (m.shift && !m.ctrl && key == "Insert") return true;
-  if (m.alt && !m.ctrl && (key == "ArrowLeft" || key == "ArrowRight" || key == "Home" || key == "F4")) return true;
-  return key == "F5" || key == "F11" || key == "F12";
+  if (m.shift && !m.ctrl && isNamed(press, {NamedKey::Insert})) return true;
+  if (m.alt && !m.ctrl && isNamed(press, {NamedKey::Left, NamedKey::Right, NamedKey::Home, NamedKey::F4})) return true;
+  return isNamed(press, {NamedKey::F5, NamedKey::F11, NamedKey::F12});
 }
 
-ReportKey reportKeyOf(std::string_view key, const KeyModifiers& m) {
-  if (key == "Enter") return ReportKey::Enter;
-  if (key == " ") return ReportKey::Space;
-  if (key == "Escape") return ReportKey::Escape;
-  if (key == "Tab") return m.shift ? ReportKey::BackTab : ReportKey::Tab;
-  if (key == "ArrowLeft") return ReportKey::Left;
-  if (key == "ArrowRight") return ReportKey::Right;
-  const bool plain = !m.ctrl && !m.alt;
-  if (plain && (key == "y" || key == "Y")) return ReportKey::Yes;
-  if (plain && (key == "n" || key == "N")) return ReportKey::No;
-  return ReportKey::Other;
+KeyOutcome translateBrowserKey(std::string_view key, std::string_view code, const KeyModifiers& modifiers) {
+  return outcomeOfKey(browserKeyStroke(key, code, modifiers), BrowserKeys);
 }
 
-}  // namespace
-
-BrowserKey translateBrowserKey(std::string_view key, std::string_view code, const KeyModifiers& modifiers) {
-  BrowserKey result;
-  if ((key == "Pause" || key == "Cancel") && modifiers.ctrl) {
-    result.takenByPage = true;
-    result.stopRequested = true;
-    return result;
-  }
-  const char letter = letterOf(key, code);
-  if (keptByBrowser(key, letter, modifiers)) return result;
-  result.reportKey = reportKeyOf(key, modifiers);
-  // Ctrl+Alt is how some systems send AltGr: it types text then.
-  const bool altGraph = modifiers.altGraph || (modifiers.ctrl && modifiers.alt);
-
-  if (key == "Enter") {
-    result.typed = oneCodeKey(13);
-  } else if (key == "Backspace") {
-    result.typed = oneCodeKey(8);
-  } else if (key == "Tab") {
-    result.typed = modifiers.shift ? extendedKey() : oneCodeKey(9);
-  } else if (key == "Escape") {
-    result.typed = oneCodeKey(27);
-  } else if (letter != 0 && modifiers.alt && !altGraph) {
-    result.typed = extendedKey();
-  } else if (letter != 0 && modifiers.ctrl && !altGraph) {
-    result.typed = oneCodeKey(static_cast<unsigned char>(letter - 'a' + 1));
-  } else if (isExtendedKey(key)) {
-    result.typed = extendedKey();
-  } else if (isOneCharacter(key) && (!modifiers.ctrl || altGraph)) {
-    // A character the screen cannot show types nothing, as in the window,
-    // but is still the page's.
-    std::array<unsigned char, 1> codes{};
-    if (codesOfTypedText(key, codes) == 1) result.typed = oneCodeKey(codes[0]);
-    result.takenByPage = true;
-  }
-  if (result.typed || result.reportKey != ReportKey::Other) result.takenByPage = true;
-  return result;
-}
-
-std::vector<BrowserKey> translateCommittedText(std::string_view utf8) {
-  std::vector<BrowserKey> keys;
+std::vector<KeyOutcome> translateCommittedText(std::string_view utf8) {
+  std::vector<KeyOutcome> keys;
   std::size_t position = 0;
   while (position < utf8.size()) {
     const char byte = utf8[position];

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Clock = HostedConsole::Clock;
+using Clock = CalendarHost::Clock;
 
 // The page's milliseconds as the console's clock.
 Clock::time_point timeAt(double milliseconds) {
@@ -23,27 +23,20 @@ Clock::time_point timeAt(double milliseconds) {
 
 // After the run the last screen stays as it was, drawn without the cursor.
 PageConsole::PageConsole(std::function<double()> nowMilliseconds)
-    : now_(std::move(nowMilliseconds)), hosted_([this](int) { compose(); }, [this] { return timeAt(now_()); }, true) {}
+    : now_(std::move(nowMilliseconds)),
+      hosted_([this](int) { compose(); }, [this] { return timeAt(now_()); },
+              FaceLook{.cursorBlinks = true, .boxOverScreen = true}) {}
 
-void PageConsole::start() {
-  hosted_.start();
-  followReport();
-}
+void PageConsole::start() { hosted_.start(); }
 
-bool PageConsole::keyDown(const BrowserKey& key, bool repeated) {
+bool PageConsole::keyDown(const KeyOutcome& key, bool repeated) {
   if (ended()) return false;
-  if (key.stopRequested) {
-    hosted_.requestStop();
-  } else if (boxWaits()) {
-    answerBox(box_.keyPressed(key.reportKey, repeated));
-  } else if (key.typed) {
-    hosted_.enterKey(*key.typed);
-  }
-  return key.takenByPage;
+  hosted_.press(key, repeated);
+  return key.taken;
 }
 
 void PageConsole::commitText(std::string_view utf8) {
-  for (const BrowserKey& key : translateCommittedText(utf8)) keyDown(key, false);
+  for (const KeyOutcome& key : translateCommittedText(utf8)) keyDown(key, false);
 }
 
 bool PageConsole::paste(std::string_view utf8, bool continued) {
@@ -58,24 +51,16 @@ bool PageConsole::paste(std::string_view utf8, bool continued) {
 bool PageConsole::wantsPaste() const { return !ended() && hosted_.pastedKeysLeft() < PasteKeysWanted; }
 
 void PageConsole::pressBoxButton(int index) {
-  if (ended() || !boxWaits() || index < 0 || index >= box_.layout().buttonCount) return;
-  answerBox(box_.focus(index));
-  answerBox(ReportStep{box_.focusedButton().answer});
+  if (!ended()) hosted_.pressBoxButton(index);
 }
 
 void PageConsole::focusBoxButton(int index) {
-  if (!ended() && boxWaits()) answerBox(box_.focus(index));
-}
-
-void PageConsole::answerBox(const ReportStep& step) {
-  if (step.focusMoved) boxChanged_ = true;
-  // The box stays up until the dialogue takes its answer and closes it.
-  if (step.answer) hosted_.answerReport(*step.answer);
+  if (!ended()) hosted_.focusBoxButton(index);
 }
 
 void PageConsole::timerFired() {
   hosted_.passTime();
-  if (hosted_.takeChanged()) compose();
+  if (hosted_.changeCount() != composedChanges_) compose();
 }
 
 void PageConsole::update() {
@@ -83,16 +68,8 @@ void PageConsole::update() {
   const double sliceEnd = now_() + PasteSliceMilliseconds;
   hosted_.resume();
   while (!ended() && hosted_.pasteWaiting() && now_() < sliceEnd) hosted_.resume();
-  followReport();
   if (hosted_.screen() != announced_ && hosted_.pastedKeysLeft() == 0) announcementDue_ = true;
-  if (hosted_.takeChanged() || std::exchange(boxChanged_, false)) compose();
-}
-
-void PageConsole::followReport() {
-  const ReportRequest* report = hosted_.report();
-  if (report == nullptr || hosted_.reportNumber() == boxReport_) return;
-  boxReport_ = hosted_.reportNumber();
-  box_.start(*report);
+  if (hosted_.changeCount() != composedChanges_) compose();
 }
 
 int PageConsole::nextWakeMilliseconds() const {
@@ -115,11 +92,12 @@ std::optional<std::string> PageConsole::takeAnnouncement() {
 std::string PageConsole::copiedText() const { return clipboardTextOfScreen(hosted_.screen()); }
 
 void PageConsole::compose() {
+  composedChanges_ = hosted_.changeCount();
   const TextScreen& screen = hosted_.screen();
   shown_.cells = screen;
   shown_.cursorRow = shown_.cursorColumn = 0;
   if (boxOpen()) {
-    drawReportBox(shown_.cells, box_);
+    drawReportBox(shown_.cells, box());
   } else if (hosted_.cursorLit() && !ended() && cursorIsOnScreen(screen)) {
     shown_.cursorRow = screen.cursorRow;
     shown_.cursorColumn = screen.cursorColumn;

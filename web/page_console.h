@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The page's side of the dialogue, apart from the browser: it holds the
-// calendar's run, the screen the calendar last published, the report box
-// while one is up, the cursor's blink and the end of a pause, sends each
-// key to the box or to the calendar, takes a paste in piece by piece, and
-// says what changed on the screen for the page's live region. The page's script calls in here from
-// its event handlers and its one timer, lets the dialogue run on (update),
-// and then paints what `shown()` holds and sets the timer to
-// `nextWakeMilliseconds()`.
+// The page's side of the calendar's host (host/calendar_host.h), apart from
+// the browser: it takes a paste in piece by piece, runs a long paste in
+// slices of time, composes the screen with the report box over it, and says
+// what changed on the screen for the page's live region. The page's script
+// calls in here from its event handlers and its one timer, lets the
+// dialogue run on (update), and then paints what `shown()` holds and sets
+// the timer to `nextWakeMilliseconds()`.
 //
 // Nothing here waits or polls: a question that waits costs nothing but the
-// blink, which wakes the page once for each 500 ms phase. The console state
-// is the one every front end keeps (dialogue/hosted_console.h).
+// blink, which wakes the page once for each 500 ms phase.
 
 #include <cstddef>
 #include <functional>
@@ -19,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/hosted_console.h"
 #include "dialogue/report_dialog.h"
+#include "host/calendar_host.h"
 #include "screen/text_screen.h"
 #include "web/browser_keys.h"
 
@@ -52,7 +50,7 @@ class PageConsole {
   // A keydown. While a box is up and unanswered, keys go to the box alone.
   // Returns whether the page takes the key (the browser must then not act
   // on it); once the calendar has ended, the page takes none.
-  bool keyDown(const BrowserKey& key, bool repeated);
+  bool keyDown(const KeyOutcome& key, bool repeated);
   // Text committed by a soft keyboard or an input method, typed as its
   // keydowns would have typed it.
   void commitText(std::string_view utf8);
@@ -85,7 +83,7 @@ class PageConsole {
   int exitStatus() const { return hosted_.exitStatus(); }
   bool boxOpen() const { return hosted_.report() != nullptr; }
   // The box while one is up (boxOpen()), and its request's title and text.
-  const ReportDialog& box() const { return box_; }
+  const ReportDialog& box() const { return *hosted_.box(); }
   const ReportRequest& boxRequest() const { return *hosted_.report(); }
   // What changed on the calendar's screen since this was last taken, as the
   // page's live region says it (web/screen_announcement.h); nothing while a
@@ -93,19 +91,14 @@ class PageConsole {
   std::optional<std::string> takeAnnouncement();
 
  private:
-  void answerBox(const ReportStep& step);
   bool boxWaits() const { return boxOpen() && !hosted_.reportAnswered(); }
-  // Starts the box for a report that came since the last call.
-  void followReport();
   void compose();
 
   std::function<double()> now_;
-  HostedConsole hosted_;
-  ReportDialog box_;
-  std::uint64_t boxReport_ = 0;  // the number of the report the box shows
-  bool boxChanged_ = false;      // the box's focus moved
-  bool pasteEndedInCR_ = false;  // the last piece pasted ended with a CR
-  TextScreen announced_;         // the calendar's screen when last announced
+  CalendarHost hosted_;
+  std::uint64_t composedChanges_ = 0;  // the host's change count when last composed
+  bool pasteEndedInCR_ = false;        // the last piece pasted ended with a CR
+  TextScreen announced_;               // the calendar's screen when last announced
   bool announcementDue_ = false;
   ShownScreen shown_;
 };

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/hosted_console.h"
+#include "host/calendar_host.h"
+#include "host/window_command.h"
 #include "screen/text_screen.h"
-#include "x11/window_command.h"
 #include "x11/x11_clipboard_reader.h"
 #include "x11/x11_selections.h"
 
@@ -28,7 +28,7 @@ class ClipboardCommands {
  public:
   using Clock = std::chrono::steady_clock;
 
-  ClipboardCommands(const X11Display& x, Window window, HostedConsole& console)
+  ClipboardCommands(const X11Display& x, Window window, CalendarHost& console)
       : console_(console), owner_(x, window, x.atoms.clipboard), primary_(x, window, XA_PRIMARY), reader_(x.display) {}
 
   // Remembers a Copy or a Paste given by the key press at `time`; other
@@ -59,7 +59,7 @@ class ClipboardCommands {
  private:
   void paste(std::string_view text);
 
-  HostedConsole& console_;
+  CalendarHost& console_;
   X11ClipboardOwner owner_;
   X11ClipboardOwner primary_;
   X11ClipboardReader reader_;

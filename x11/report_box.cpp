@@ -5,7 +5,7 @@
 #include <array>
 
 #include "desktop/report_box_look.h"
-#include "x11/report_keys.h"
+#include "x11/key_translation.h"
 #include "x11/x11_windows.h"
 
 void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {
@@ -16,8 +16,8 @@ void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside
     XkbSetDetectableAutoRepeat(x_.display, True, &supported);
     repeatsDetectable_ = true;
   }
-  dialog_.start(request);
-  answered_ = false;
+  dialog_ = host_.box();
+  if (dialog_ == nullptr) return;
   viewable_ = hasKeyboard_ = false;
   const ScreenRect inside = placeOver(ownerInside);
   window_ = makeWindow(x_, inside, request.title, BoxEvents, true);
@@ -42,9 +42,9 @@ void ReportBox::close(bool ownerViewable) {
 
 ScreenRect ReportBox::placeOver(const ScreenRect& ownerInside) {
   const ScreenRect usable = usableArea(x_);
-  scale_ = reportBoxScale(dialog_.layout(), {0, 0, ownerInside.width, ownerInside.height},
+  scale_ = reportBoxScale(dialog_->layout(), {0, 0, ownerInside.width, ownerInside.height},
                           {0, 0, usable.width, usable.height});
-  const PixelArea size = reportBoxArea(dialog_.layout(), scale_);
+  const PixelArea size = reportBoxArea(dialog_->layout(), scale_);
   // Centred over the owner's inside, whatever frames the two have: the same
   // place each time for the same owner.
   return centredInside(ownerInside, size.width, size.height, frameExtents(x_, owner_).value_or(FrameExtents{}), usable);
@@ -66,25 +66,25 @@ void ReportBox::ownerFocused(Time time) {
   if (viewable_) focusWindow(x_, window_);
 }
 
-BoxOutcome ReportBox::handle(XEvent& event) {
+void ReportBox::handle(XEvent& event) {
   switch (event.type) {
     case KeyPress:
-      return keyPressed(event.xkey);
+      keyPressed(event.xkey);
+      break;
     case KeyRelease:
       held_.reset(event.xkey.keycode & 0xFF);
       break;
     case ButtonPress:
     case ButtonRelease: {
-      if (event.xbutton.button != Button1 || answered_) break;
+      if (event.xbutton.button != Button1) break;
       const BoxCell cell = reportBoxCellAt(event.xbutton.x, event.xbutton.y, scale_);
-      return apply(event.type == ButtonPress ? dialog_.mousePressed(cell.column, cell.row)
-                                             : dialog_.mouseReleased(cell.column, cell.row));
+      host_.mouseInBox(cell.column, cell.row, event.type == ButtonPress);
+      break;
     }
     case ClientMessage:
       if (event.xclient.message_type == x_.atoms.wmProtocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow && !answered_) {
-        answered_ = true;
-        return {dialog_.refusal()};
+          static_cast<Atom>(event.xclient.data.l[0]) == x_.atoms.wmDeleteWindow) {
+        host_.closeBox();
       }
       break;
     case MapNotify:
@@ -117,22 +117,17 @@ BoxOutcome ReportBox::handle(XEvent& event) {
     default:
       break;
   }
-  return {};
 }
 
-BoxOutcome ReportBox::keyPressed(XKeyEvent& event) {
-  const PressedKey press = input_.plainPressOf(event);
-  if (requestsStop(press)) return {std::nullopt, true};
+void ReportBox::keyPressed(XKeyEvent& event) {
+  const KeyOutcome key = translateKeyPress(input_.plainPressOf(event));
+  if (key.stopRequested) {
+    host_.requestStop();
+    return;
+  }
   const bool repeated = held_.test(event.keycode & 0xFF);
   held_.set(event.keycode & 0xFF);
-  if (answered_) return {};
-  return apply(dialog_.keyPressed(reportKeyOf(press), repeated));
-}
-
-BoxOutcome ReportBox::apply(const ReportStep& step) {
-  if (step.focusMoved) paintDue_ = true;
-  if (step.answer) answered_ = true;
-  return {step.answer};
+  host_.pressInBox(key, repeated);
 }
 
 // From the server's own record of the keyboard: a key held down as the box
@@ -146,7 +141,8 @@ void ReportBox::takeHeldKeys(bool onlyThoseStillHeld) {
 }
 
 void ReportBox::showChanges() {
-  if (window_ == 0 || !paintDue_) return;
+  if (window_ == 0 || (!paintDue_ && host_.changeCount() == paintedChanges_)) return;
   paintDue_ = false;
-  paintReportBox(*canvas_, dialog_, scale_);
+  paintedChanges_ = host_.changeCount();
+  paintReportBox(*canvas_, *dialog_, scale_);
 }

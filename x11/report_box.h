@@ -19,20 +19,17 @@
 
 #include "dialogue/report_dialog.h"
 #include "dialogue/report_request.h"
+#include "host/calendar_host.h"
 #include "x11/x11_display.h"
 #include "x11/x11_drawing.h"
 #include "x11/x11_input.h"
 
-// What an event did to the box.
-struct BoxOutcome {
-  std::optional<ReportAnswer> answer;  // given once for each box
-  bool stopRequested = false;          // Ctrl+Break or Alt+F4 in the box
-};
-
 class ReportBox {
  public:
-  // The box belongs to `owner`, the calendar's window.
-  ReportBox(const X11Display& x, Window owner, X11Input& input) : x_(x), owner_(owner), input_(input) {}
+  // The box belongs to `owner`, the calendar's window; what it shows and
+  // how it is answered is `host`'s report box.
+  ReportBox(const X11Display& x, Window owner, X11Input& input, CalendarHost& host)
+      : x_(x), owner_(owner), input_(input), host_(host) {}
   ReportBox(const ReportBox&) = delete;
   ReportBox& operator=(const ReportBox&) = delete;
 
@@ -51,10 +48,11 @@ class ReportBox {
   // Whether the event is for the box's window.
   bool owns(const XEvent& event) const { return window_ != 0 && event.xany.window == window_; }
   // Keys, clicks, a close request and what the server and the window
-  // manager report of the box's window. After its answer a box answers
-  // nothing more; a stop request is still reported. Hidden by another
-  // client where no window manager runs, the box shows itself again.
-  BoxOutcome handle(XEvent& event);
+  // manager report of the box's window; the keys, clicks and close request
+  // go to the host, for which after its answer a box answers nothing more
+  // but a stop request still counts. Hidden by another client where no
+  // window manager runs, the box shows itself again.
+  void handle(XEvent& event);
 
   // The owner moved or changed size: the box is scaled and centred again.
   void followOwner(const ScreenRect& ownerInside);
@@ -68,19 +66,19 @@ class ReportBox {
  private:
   // Sizes the box for the owner's scale and centres it over the owner.
   ScreenRect placeOver(const ScreenRect& ownerInside);
-  BoxOutcome apply(const ReportStep& step);
-  BoxOutcome keyPressed(XKeyEvent& event);
+  void keyPressed(XKeyEvent& event);
   // Keys held down now, whose repeats must answer nothing.
   void takeHeldKeys(bool onlyThoseStillHeld);
 
   const X11Display& x_;
   Window owner_;
   X11Input& input_;
+  CalendarHost& host_;
   Window window_ = 0;
   std::optional<X11Canvas> canvas_;
-  ReportDialog dialog_;
-  int scale_ = 1;  // window pixels along each pixel of a glyph
-  bool answered_ = false;
+  const ReportDialog* dialog_ = nullptr;  // the host's, while the box is open
+  std::uint64_t paintedChanges_ = 0;      // the host's change count when last painted
+  int scale_ = 1;                         // window pixels along each pixel of a glyph
   bool viewable_ = false;
   bool hasKeyboard_ = false;
   bool focusPending_ = false;  // to take the keyboard at the next expose

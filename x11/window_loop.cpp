@@ -48,8 +48,8 @@ WindowLoop::WindowLoop(const X11Display& x, Window window, int width, int height
       signalFd_(signalFd),
       canvas_(x, window),
       painter_(canvas_, width, height),
-      console_(leave, HostedConsole::Clock::now, true),
-      box_(x, window, input),
+      console_(leave, CalendarHost::Clock::now, FaceLook{.cursorBlinks = true, .boxOverScreen = false}),
+      box_(x, window, input, console_),
       clipboard_(x, window, console_),
       mouse_(clipboard_) {}
 
@@ -115,12 +115,7 @@ void WindowLoop::handle(XEvent& event) {
   }
   if (box_.owns(event)) {
     if (event.type == DestroyNotify) confirmDestroyed(x_.display, event.xdestroywindow.window);
-    const BoxOutcome outcome = box_.handle(event);
-    if (outcome.stopRequested) {
-      console_.requestStop();
-    } else if (outcome.answer) {
-      console_.answerReport(*outcome.answer);
-    }
+    box_.handle(event);
     return;
   }
   if (event.xany.window == window_) handleWindowEvent(event);
@@ -186,13 +181,12 @@ void WindowLoop::handleWindowEvent(XEvent& event) {
 }
 
 void WindowLoop::takeKey(XKeyEvent& event) {
-  const KeyboardInput input = translateKeyPress(input_.pressOf(event, keyText_));
-  if (input.command != WindowCommand::None) {
-    sizing_.request(input.command);
-    clipboard_.request(input.command, event.time);
+  const KeyOutcome key = translateKeyPress(input_.pressOf(event, keyText_));
+  if (key.command != WindowCommand::None) {
+    sizing_.request(key.command);
+    clipboard_.request(key.command, event.time);
   }
-  if (input.stopRequested) console_.requestStop();
-  for (const Key key : input.typed()) console_.enterKey(key);
+  console_.press(key, false);
 }
 
 void WindowLoop::takeStopSignals() {
@@ -203,7 +197,8 @@ void WindowLoop::takeStopSignals() {
 }
 
 void WindowLoop::draw() {
-  if (!console_.takeChanged() && !drawDue_) return;
+  if (console_.changeCount() == drawnChanges_ && !drawDue_) return;
+  drawnChanges_ = console_.changeCount();
   drawDue_ = false;
   painter_.paint(mouse_.shown(console_.screen()), console_.cursorLit());
 }
@@ -214,8 +209,8 @@ void WindowLoop::followReport() {
     box_.close(viewable_);
     return;
   }
-  if (console_.reportNumber() == boxReport_ && box_.isOpen()) return;
-  boxReport_ = console_.reportNumber();
+  if (console_.reportNumber() == boxWindowReport_ && box_.isOpen()) return;
+  boxWindowReport_ = console_.reportNumber();
   const std::optional<ScreenRect> inside = insideOf(x_, window_);
   box_.open(*report, inside.value_or(ScreenRect{0, 0, painter_.width(), painter_.height()}));
 }
@@ -225,15 +220,15 @@ void WindowLoop::wait() {
   // Events read into Xlib's queue meanwhile (a reply read them) are not on
   // the socket any more.
   if (XEventsQueued(x_.display, QueuedAlready) > 0) return;
-  std::optional<HostedConsole::Clock::time_point> due = console_.nextDeadline();
+  std::optional<CalendarHost::Clock::time_point> due = console_.nextDeadline();
   if (const auto giveUp = clipboard_.giveUpTime()) due = due ? std::min(*due, *giveUp) : *giveUp;
   // A paste waits to type its next keys as soon as the calendar has taken
   // these: look at the events and go on at once.
-  if (console_.pasteWaiting()) due = HostedConsole::Clock::time_point{};
+  if (console_.pasteWaiting()) due = CalendarHost::Clock::time_point{};
   timespec timeout{};
   timespec* until = nullptr;
   if (due) {
-    const auto left = std::max(*due - HostedConsole::Clock::now(), HostedConsole::Clock::duration::zero());
+    const auto left = std::max(*due - CalendarHost::Clock::now(), CalendarHost::Clock::duration::zero());
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     timeout.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
     timeout.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);

@@ -2,7 +2,7 @@
 #pragma once
 // The program's one loop in its window, on its one thread. Each turn it
 // takes the X server's events and the stop signals, feeds the calendar what
-// came (dialogue/hosted_console.h) and lets it run on, then draws what
+// came (host/calendar_host.h) and lets it run on, then draws what
 // changed, only that; then it sleeps in ppoll() on the X connection, the
 // signals and a paste's connection until one of them has something or the
 // next deadline (the cursor's blink, the end of a pause, a silent clipboard
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "desktop/screen_painter.h"
-#include "dialogue/hosted_console.h"
+#include "host/calendar_host.h"
 #include "x11/clipboard_commands.h"
 #include "x11/report_box.h"
 #include "x11/window_mouse.h"
@@ -45,7 +45,8 @@ class WindowLoop {
   void takeKey(XKeyEvent& event);
   void takeStopSignals();
   void draw();
-  // Opens, replaces or takes down the report box as the calendar has it.
+  // Opens, replaces or takes down the report box's window as the calendar
+  // has the report.
   void followReport();
   void wait();
 
@@ -56,12 +57,13 @@ class WindowLoop {
   int signalFd_;
   X11Canvas canvas_;
   ScreenPainter painter_;
-  HostedConsole console_;
+  CalendarHost console_;
   ReportBox box_;
   ClipboardCommands clipboard_;
   WindowMouse mouse_;
-  std::uint64_t boxReport_ = 0;  // the number of the report the box shows
-  bool viewable_ = false;        // the window is mapped and can be seen
+  std::uint64_t boxWindowReport_ = 0;  // the number of the report whose window is up
+  std::uint64_t drawnChanges_ = 0;     // the host's change count when last drawn
+  bool viewable_ = false;              // the window is mapped and can be seen
   bool mappedOnce_ = false;
   bool drawDue_ = false;         // the window was cleared or uncovered
   bool exposedOnce_ = false;     // the window was shown

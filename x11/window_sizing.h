@@ -15,7 +15,7 @@
 
 #include "desktop/scale_steps.h"
 #include "desktop/window_placement.h"
-#include "x11/window_command.h"
+#include "host/window_command.h"
 #include "x11/x11_display.h"
 
 class WindowSizing {

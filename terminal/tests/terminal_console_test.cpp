@@ -23,8 +23,8 @@ constexpr std::string_view NavigationQuestion = "Press (N)ext, (P)revious, (D)if
 // Month 13 fails while the month is laid out: Unhandled Error #9 at statement 82.
 constexpr std::string_view Month13 = "2024\r13\rg\r";
 
-// The terminal console with its own clock and exit, and the calendar started.
-// One at a time: the dialogue's frames come from the process's one stack.
+// The terminal console with its own clock and exit, and the calendar
+// started; its run has a frame stack of its own.
 struct Terminal {
   Terminal() { console.start(); }
 

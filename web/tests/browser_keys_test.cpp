@@ -18,6 +18,13 @@ constexpr KeyModifiers CtrlAlt{false, true, true, false, false};
 constexpr KeyModifiers AltGraph{false, false, false, true, false};
 constexpr KeyModifiers Meta{false, false, false, false, true};
 
+// The one key a keydown types, if any.
+std::optional<Key> typedOf(const KeyOutcome& key) {
+  if (key.count == 0) return std::nullopt;
+  EXPECT_EQ(key.count, 1U);
+  return key.keys[0];
+}
+
 struct KeyCase {
   std::string_view key;
   std::string_view code;
@@ -83,19 +90,19 @@ TEST(BrowserKeys, TypeWhatTheWindowTypesAndLeaveTheBrowsersKeysAlone) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::string(c.code));
-    const BrowserKey key = translateBrowserKey(c.key, c.code, c.modifiers);
-    EXPECT_EQ(key.typed, c.typed);
-    EXPECT_EQ(key.takenByPage, c.taken);
+    const KeyOutcome key = translateBrowserKey(c.key, c.code, c.modifiers);
+    EXPECT_EQ(typedOf(key), c.typed);
+    EXPECT_EQ(key.taken, c.taken);
     EXPECT_FALSE(key.stopRequested);
   }
 }
 
 TEST(BrowserKeys, CtrlBreakIsAStopRequest) {
   for (const std::string_view name : {"Pause", "Cancel"}) {
-    const BrowserKey key = translateBrowserKey(name, "Pause", Ctrl);
+    const KeyOutcome key = translateBrowserKey(name, "Pause", Ctrl);
     EXPECT_TRUE(key.stopRequested) << name;
-    EXPECT_TRUE(key.takenByPage) << name;
-    EXPECT_FALSE(key.typed) << name;
+    EXPECT_TRUE(key.taken) << name;
+    EXPECT_FALSE(typedOf(key)) << name;
   }
 }
 
@@ -137,9 +144,9 @@ TEST(BrowserKeys, CommittedTextTypesWhatItsKeydownsWould) {
   };
   for (const auto& c : cases) {
     std::vector<std::optional<Key>> typed;
-    for (const BrowserKey& key : translateCommittedText(c.text)) {
-      EXPECT_TRUE(key.takenByPage);
-      typed.push_back(key.typed);
+    for (const KeyOutcome& key : translateCommittedText(c.text)) {
+      EXPECT_TRUE(key.taken);
+      typed.push_back(typedOf(key));
     }
     EXPECT_EQ(typed, c.typed) << c.text;
   }

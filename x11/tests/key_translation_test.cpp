@@ -18,7 +18,7 @@ constexpr KeyModifiers NumLock{.numLock = true};
 
 constexpr Key Extended = extendedKey();
 
-std::vector<Key> keysOf(const KeyboardInput& input) { return {input.typed().begin(), input.typed().end()}; }
+std::vector<Key> keysOf(const KeyOutcome& input) { return {input.typed().begin(), input.typed().end()}; }
 
 // One press as the X server and the input method deliver it: the symbol it
 // looked up, the key's own first-level symbol, the modifiers held and the
@@ -36,9 +36,13 @@ struct PressCase {
 
 class OnePress : public testing::TestWithParam<PressCase> {};
 
+// The keysyms as the rule names them: what the rule decides is tested by
+// host/tests/key_rule_test.cpp; these cases are the window's presses through
+// both, as the X server delivers them.
+
 TEST_P(OnePress, EntersTheseKeysInOrder) {
   const PressCase& c = GetParam();
-  const KeyboardInput input = translateKeyPress(PressedKey{c.symbol, c.baseSymbol, c.modifiers, c.text});
+  const KeyOutcome input = translateKeyPress(PressedKey{c.symbol, c.baseSymbol, c.modifiers, c.text});
   EXPECT_EQ(keysOf(input), c.expected);
   EXPECT_EQ(input.stopRequested, c.stops);
   EXPECT_EQ(input.command, c.command);
@@ -54,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Backspace", XK_BackSpace, XK_BackSpace, None, "\b", {oneCodeKey(8)}},
         PressCase{"Tab", XK_Tab, XK_Tab, None, "\t", {oneCodeKey(9)}},
         PressCase{"ShiftTab", XK_ISO_Left_Tab, XK_Tab, Shift, "", {Extended}},
+        PressCase{"ShiftTabOfALayoutWithoutLeftTab", XK_Tab, XK_Tab, Shift, "\t", {Extended}},
         PressCase{"Escape", XK_Escape, XK_Escape, None, "\x1b", {oneCodeKey(27)}},
         PressCase{"CtrlA", XK_a, XK_a, Ctrl, "\x01", {oneCodeKey(1)}},
         PressCase{"CtrlShiftZ", XK_Z, XK_z, CtrlShift, "\x1a", {oneCodeKey(26)}},
@@ -94,6 +99,73 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"ComposedByTheInputMethod", 0, 0, None, "\xC3\xBC", {oneCodeKey(129)}},
         PressCase{"CharacterOutsideTheCodePage", XK_EuroSign, XK_e, None, "\xE2\x82\xAC", {}}),
     [](const testing::TestParamInfo<PressCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST(WindowKeyNames, EachKeysymTheRuleKnows) {
+  struct Case {
+    std::uint32_t symbol;
+    KeyName expected;
+  };
+  const Case cases[] = {
+      {XK_Return, {NamedKey::Enter}},
+      {XK_KP_Enter, {NamedKey::Enter, 0, true}},
+      {XK_ISO_Left_Tab, {NamedKey::BackTab}},
+      {XK_KP_Left, {NamedKey::Left, 0, true}},
+      {XK_KP_Insert, {NamedKey::Insert, 0, true}},
+      {XK_KP_Begin, {NamedKey::Begin, 0, true}},
+      {XK_Break, {NamedKey::Pause}},
+      {XK_F1, {NamedKey::F1}},
+      {XK_F12, {NamedKey::F12}},
+      {XK_F13, {}},
+      {XK_KP_Add, {NamedKey::None, '+', true}},
+      {XK_KP_0, {NamedKey::None, '0', true}},
+      {XK_C, {NamedKey::None, 'C'}},
+      {XK_space, {NamedKey::None, ' '}},
+      {XK_eacute, {NamedKey::None, 0xE9}},
+      {XK_EuroSign, {}},
+      {XK_Shift_L, {}},
+  };
+  for (const Case& c : cases) {
+    const KeyName name = keyNameOfSymbol(c.symbol);
+    EXPECT_EQ(name.named, c.expected.named) << std::hex << c.symbol;
+    EXPECT_EQ(name.character, c.expected.character) << std::hex << c.symbol;
+    EXPECT_EQ(name.keypad, c.expected.keypad) << std::hex << c.symbol;
+  }
+}
+
+// The keys a report box answers to, as the box's window takes them: looked
+// up without the input method, so without text.
+TEST(WindowKeyNames, ReportBoxKeys) {
+  const auto key = [](std::uint32_t symbol, std::uint32_t baseSymbol, KeyModifiers modifiers = {}) {
+    return translateKeyPress(PressedKey{symbol, baseSymbol, modifiers, {}});
+  };
+  struct Case {
+    const char* name;
+    KeyOutcome outcome;
+    ReportKey expected;
+  };
+  const Case cases[] = {
+      {"Enter", key(XK_Return, XK_Return), ReportKey::Enter},
+      {"keypad Enter", key(XK_KP_Enter, XK_KP_Enter), ReportKey::Enter},
+      {"Alt+Enter, the window's command", key(XK_Return, XK_Return, Alt), ReportKey::Enter},
+      {"Space", key(XK_space, XK_space), ReportKey::Space},
+      {"Escape", key(XK_Escape, XK_Escape), ReportKey::Escape},
+      {"Tab", key(XK_Tab, XK_Tab), ReportKey::Tab},
+      {"Shift+Tab", key(XK_ISO_Left_Tab, XK_Tab, Shift), ReportKey::BackTab},
+      {"Shift with the Tab keysym", key(XK_Tab, XK_Tab, Shift), ReportKey::BackTab},
+      {"Left", key(XK_Left, XK_Left), ReportKey::Left},
+      {"keypad Right", key(XK_KP_Right, XK_KP_Right), ReportKey::Right},
+      {"y", key(XK_y, XK_y), ReportKey::Yes},
+      {"Y", key(XK_Y, XK_y, Shift), ReportKey::Yes},
+      {"n", key(XK_n, XK_n), ReportKey::No},
+      {"N with CapsLock", key(XK_N, XK_n), ReportKey::No},
+      {"Ctrl+N", key(XK_n, XK_n, Ctrl), ReportKey::Other},
+      {"Alt+Y", key(XK_y, XK_y, Alt), ReportKey::Other},
+      {"a", key(XK_a, XK_a), ReportKey::Other},
+      {"F1", key(XK_F1, XK_F1), ReportKey::Other},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.outcome.reportKey, c.expected) << c.name;
+  EXPECT_TRUE(key(XK_F4, XK_F4, Alt).stopRequested) << "Alt+F4 in the box stops";
+}
 
 TEST(TypedText, EachCharacterBecomesItsCodePageCodeInOrder) {
   // é ½ € ☺ Ç ░ ⌂, a stray continuation byte, and a NBSP: the glyphs of codes
