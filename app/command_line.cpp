@@ -429,7 +429,7 @@ std::string_view helpText() {
          "  Backspace                   remove the last character of the answer\n"
          "  Ctrl+Insert, Ctrl+Shift+C   copy the screen's text to the clipboard\n"
          "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
-         "  Ctrl+Plus / Ctrl+Minus      make the window a whole scale larger or smaller\n"
+         "  Ctrl+Plus / Ctrl+Minus      grow or shrink the window in steps that fit\n"
          "  Ctrl+0                      give the window its starting size\n"
          "  Alt+Enter                   fullscreen on or off (Escape does not leave it)\n"
          "  Alt+F4, Ctrl+Break          end the program\n"

@@ -17,7 +17,7 @@ import unittest
 
 from calendar_window import PROGRAM, POLL_SECONDS, WAIT_SECONDS, X_PROBE
 from expected_screens import CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION
-from screen_decoder import read_xwd
+from screen_decoder import read_xwd, screen_area
 from test_window import MONTH_13, REPORT, YES_FOCUSED, WindowTest, answer, first_month, report_text
 from window_manager import RefusingWindowManager, WindowManager
 
@@ -30,6 +30,16 @@ LETTERBOX_SCREEN = "1920x1300"
 LAPTOP_SCREEN = "1366x768"
 
 NAVIGATION_CURSOR = (14, len(NAVIGATION_QUESTION) + 1)
+
+
+def filled_room(x, window, screen_width, screen_height):
+    """The size of the largest 8:5 screen whose window fits the screen with
+    the frame that `window` has now (none without a window manager)."""
+    _, _, outer_width, outer_height = x.outer_geometry(window)
+    _, _, width, height = x.geometry(window)
+    _, _, _, filled_width, filled_height = screen_area(screen_width - (outer_width - width),
+                                                       screen_height - (outer_height - height))
+    return filled_width, filled_height
 
 
 class ScalingTest(WindowTest):
@@ -293,7 +303,8 @@ class ScaleKeysKeepTheWindowInPlaceUnderAWindowManager(ScaleKeysKeepTheWindowInP
 
 class ScalesCountTheFrame(ScalingTest):
     """On a 1280x800 screen, scale 2 fills it: with a title bar the framed
-    window would not fit, so it is not taken."""
+    window would not fit, so it is not taken, and Ctrl+Plus fills the room
+    that the frame leaves instead."""
 
     SCREEN = "1280x800"
 
@@ -305,14 +316,17 @@ class ScalesCountTheFrame(ScalingTest):
         x, y, width, height = self.x.outer_geometry(program.window)
         self.assertTrue(x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 800, (x, y, width, height))
 
-    def test_scale_2_opens_at_scale_1_and_ctrl_plus_keeps_it(self):
+    def test_scale_2_opens_at_scale_1_and_ctrl_plus_fills_the_room_the_frame_leaves(self):
         program = self.start(args=("--scale", "2"))
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
         self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
         self.assertFrameOnScreen(program)
+        width, height = filled_room(self.x, program.window, 1280, 800)
+        self.assertLess(height, 800)
         program.keys("ctrl+plus", "2")
-        program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=1)
-        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        self.wait_for_size(program.window, width, height)
+        program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=0, placed=(0, 0, width, height))
+        self.assertFrameOnScreen(program)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
@@ -423,6 +437,25 @@ class FilledBetweenWholeScales(ScalingTest):
 
     SCREEN = LAPTOP_SCREEN
     FILLED = (68, 0, 1229, 768)  # 1228.8 wide, centred
+
+    def test_ctrl_plus_fills_the_room_left_and_ctrl_minus_goes_back_to_scale_1(self):
+        program = self.start()
+        program.keys("2", "0")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
+        width, height = filled_room(self.x, program.window, 1366, 768)
+        for key, size in (("ctrl+plus", (width, height)),
+                          ("ctrl+plus", (width, height)),  # nothing larger fits
+                          ("ctrl+minus", (640, 400)),
+                          ("ctrl+plus", (width, height))):
+            with self.subTest(key=key, size=size):
+                program.keys(key)
+                self.wait_for_size(program.window, *size)
+                placed = (0, 0, *size)
+                program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=0 if size[0] != 640 else 1, placed=placed)
+        program.keys(*answer("24"))
+        program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14), scale=0)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
 
     def test_fullscreen_shows_the_screen_1229x768_and_keys_are_drawn_at_that_size(self):
         program = self.start()
