@@ -429,6 +429,20 @@ class FullscreenUnderAWindowManager(Fullscreen):
         super().setUp()
         self.addCleanup(WindowManager(self.x).close)
 
+    def test_round_trips_bring_the_window_back_where_it_stood(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        windowed = self.x.geometry(program.window)
+        for trip in range(2):
+            with self.subTest(trip=trip):
+                program.keys("alt+Return")
+                self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
+                program.keys("alt+Return")
+                self.wait_for_settled_size(program.window, 640, 400, settled=0.5)
+                self.assertEqual(self.x.geometry(program.window), windowed)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
 
 class FilledBetweenWholeScales(ScalingTest):
     """On a 1366x768 screen neither scale 2 nor its window fits: fullscreen
