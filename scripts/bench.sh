@@ -18,7 +18,10 @@
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
 #     month layout and grid fill for every month of -4712..41220 in both
-#     systems, and one keystroke on a 255-character answer;
+#     systems, one keystroke on a 255-character answer, and one key's echo
+#     painted into a window's pixels in memory at scale 2, filled at 1.9
+#     (1216x760) and 1.92 (1366x768), and at scale 1
+#     (bench/painting_benchmark.cpp; the X server's part is not in it);
 #   - under one Xvfb (1024x768x24), after one warm-up start each, taking turns:
 #     * RUNS starts of the calendar, each timed to its first frame showing the
 #       year question, then typed 2024 Enter 11 Enter g Enter, left to settle
