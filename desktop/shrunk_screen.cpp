@@ -69,10 +69,11 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
   // A window pixel within one screen pixel (most of them, filled between
   // whole scales) is that pixel's palette colour: the same value as its
   // average, found without one.
+  std::array<std::uint32_t, PaletteColours> rgbs{};
   std::array<std::uint32_t, PaletteColours> palette{};
   for (int colour = 0; colour < PaletteColours; ++colour) {
-    palette[static_cast<std::size_t>(colour)] =
-        pixelOf(buffer.format, paletteRgb(static_cast<unsigned char>(colour)));
+    rgbs[static_cast<std::size_t>(colour)] = paletteRgb(static_cast<unsigned char>(colour));
+    palette[static_cast<std::size_t>(colour)] = pixelOf(buffer.format, rgbs[static_cast<std::size_t>(colour)]);
   }
   std::vector<Coverage> columns(static_cast<std::size_t>(area.width));
   for (int x = 0; x < area.width; ++x) {
@@ -85,7 +86,7 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
       if (down.first == down.last && across.first == across.last) {
         const unsigned char colour =
             colours_[static_cast<std::size_t>(down.first) * ScreenPixelWidth + static_cast<std::size_t>(across.first)];
-        putPixel(out, bytesPerPixel, palette[colour]);
+        putPixel(out, bytesPerPixel, palette[colour & 0x0Fu]);
         out += bytesPerPixel;
         continue;
       }
@@ -95,7 +96,7 @@ void ShrunkScreen::show(const PixelBuffer& buffer, const ScreenPlacement& placem
         const unsigned char* colours = colours_.data() + static_cast<std::size_t>(j) * ScreenPixelWidth;
         for (int i = across.first; i <= across.last; ++i) {
           const std::int32_t weight = rowWeight * weightAt(across, i);
-          const std::uint32_t rgb = paletteRgb(colours[i]);
+          const std::uint32_t rgb = rgbs[colours[i] & 0x0Fu];
           red += weight * static_cast<std::int32_t>(rgb >> 16);
           green += weight * static_cast<std::int32_t>((rgb >> 8) & 0xFF);
           blue += weight * static_cast<std::int32_t>(rgb & 0xFF);
