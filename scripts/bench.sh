@@ -44,6 +44,14 @@
 #       xterm's and cat's together); the number of threads of the calendar's
 #       process (of xterm's, of the floor's) is read after each of these
 #       steps, while the question still waits;
+#     * KEYS keys each (1 and BackSpace by turns, at random gaps, timed as
+#       above) to the calendar fullscreen at scale 2 on a second screen of
+#       the same Xvfb (1280x800) and filled at scale 1.9 on a third
+#       (1216x760), taking turns, each counted by the echo rule of its
+#       scale for the top row, where the keys are typed: any change above
+#       the cursor's lines (the bottom 4 of 32 lines at scale 2; at 1.9 the
+#       bottom 6 of the first 31, which hold the cursor's 3.8 lines and the
+#       lines it shares with the glyph above it and the row below);
 #     * one session of the terminal front end (perpetual-calendar --terminal
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
@@ -147,7 +155,9 @@ terminal_program=$run_dir/libexec/perpetual-calendar/terminal
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
+# Screens 1 and 2 hold the calendar fullscreen at scale 2 and filled at 1.9.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -screen 1 1280x800x24 -screen 2 1216x760x24 -nolisten tcp \
+  3>"$results/display" 2>"$results/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
 [[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
@@ -188,6 +198,14 @@ for round in $(seq "$key_rounds"); do
     "${xterm_echo[@]}" -- xterm -e cat
   probe_into "$results/floor-session.txt" --first-frame settled-text \
     --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) -- "$floor"
+done
+
+echo "== $keys keys each to the calendar fullscreen at scale 2 and filled at 1.9, in $key_rounds turns =="
+for round in $(seq "$key_rounds"); do
+  DISPLAY="$DISPLAY.1" probe_into "$results/calendar-scale-2.txt" --first-frame year-question \
+    --latency-keys $((keys / key_rounds)) --cursor-lines 32,4 -- "$program" --fullscreen
+  DISPLAY="$DISPLAY.2" probe_into "$results/calendar-scale-1.9.txt" --first-frame year-question \
+    --latency-keys $((keys / key_rounds)) --cursor-lines 31,6 -- "$program" --fullscreen
 done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="
