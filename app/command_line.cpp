@@ -432,7 +432,7 @@ std::string_view helpText() {
          "  Drag; double, triple click  in the window: select cells, a word, a line,\n"
          "                              shown inverted and owned as PRIMARY\n"
          "  Middle button               in the window: type PRIMARY's text in\n"
-         "  Ctrl+Plus / Ctrl+Minus      make the window a whole scale larger or smaller\n"
+         "  Ctrl+Plus / Ctrl+Minus      grow or shrink the window in steps that fit\n"
          "  Ctrl+0                      give the window its starting size\n"
          "  Alt+Enter                   fullscreen on or off (Escape does not leave it)\n"
          "  Alt+F4, Ctrl+Break          end the program\n"

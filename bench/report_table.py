@@ -155,6 +155,9 @@ def main():
     xterm_session = probe_lines(results / "xterm-session.txt")
     terminal_session = probe_lines(results / "terminal-session.txt")
     floor_session = probe_lines(results / "floor-session.txt")
+    # Fullscreen at scale 2 and filled at 1.9, keys timed alike.
+    whole_keys = values(probe_lines(results / "calendar-scale-2.txt"), "latency_ms")
+    filled_keys = values(probe_lines(results / "calendar-scale-1.9.txt"), "latency_ms")
     runs = len(values(calendar_start, "first_frame_ms"))
 
     months_per_second = core["MonthLayoutAndGridFill"]["months_per_second"] if core else None
@@ -224,6 +227,12 @@ def main():
         ("Key-to-screen p90",
          fmt(key_p90[0], "ms", 2), fmt(key_p90[1], "ms", 2), fmt(floor_p90, "ms", 2), ratio(*key_p90),
          "<= 1.0x xterm", met(within(key_p90[0], scaled(key_p90, 1.0)))),
+        (f"Key-to-screen median, fullscreen at scale 2, 1280x800 ({len(whole_keys)} keys)",
+         fmt(median(whole_keys), "ms", 2), "", "", "", "", ""),
+        (f"Key-to-screen median, fullscreen filled at 1.9, 1216x760 ({len(filled_keys)} keys)",
+         fmt(median(filled_keys), "ms", 2), "", "", ratio(median(filled_keys), median(whole_keys)),
+         "<= 1.1x scale 2", met(within(median(filled_keys), None if median(whole_keys) is None
+                                       else median(whole_keys) * 1.1))),
         (f"Context switches per key, every thread ({burst_keys} keys 50 ms apart; xterm + cat)",
          fmt(per_key[0], "/key", 2), fmt(per_key[1], "/key", 2), fmt(floor_per_key, "/key", 2), ratio(*per_key),
          "<= 2.0 /key", met(within(per_key[0], 2.0))),

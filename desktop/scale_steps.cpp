@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/scale_steps.h"
 
-#include "desktop/screen_placement.h"
+#include <algorithm>
 
 void SizeCommandQueue::request(SizeCommand command) {
   if (command == SizeCommand::ToggleFullscreen && count_ > 0 &&
@@ -18,7 +18,18 @@ std::span<const SizeCommand> SizeCommandQueue::take() {
   return {commands_.data(), count};
 }
 
-int scaleAfter(SizeCommand command, int from, int startingScale, int largest) {
-  if (command == SizeCommand::StartingScale) return startingScale;
-  return steppedScale(from, command == SizeCommand::ScaleUp ? 1 : -1, largest);
+std::optional<ScreenSize> sizeAfter(SizeCommand command, ScreenSize from, int startingScale, ScreenSize room) {
+  const auto ofScale = [](int scale) { return ScreenSize{ScreenPixelWidth * scale, ScreenPixelHeight * scale}; };
+  if (command == SizeCommand::StartingScale) return ofScale(startingScale);
+  const ScreenPlacement shown = placeScreen(from.width, from.height);
+  // The whole scale shown, or the one the screen is filled above.
+  const int whole = largestWholeScale(from.width, from.height);
+  if (command == SizeCommand::ScaleDown) {
+    if (whole == 0) return std::nullopt;
+    return ofScale(shown.scale > 0 ? std::max(whole - 1, 1) : whole);
+  }
+  if (whole == 0 || largestWholeScale(room.width, room.height) > whole) return ofScale(whole + 1);
+  const ScreenSize filled = filledSize(room.width, room.height);
+  if (filled.width >= shown.width + VisibleGrowth) return filled;
+  return std::nullopt;
 }

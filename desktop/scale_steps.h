@@ -4,12 +4,19 @@
 // it reads one turn's events and applies them once it has read them all:
 // Ctrl+Plus and Ctrl+Minus step between whole scales of 640x400, Ctrl+0
 // brings back the scale the window opened with, Alt+Enter toggles
-// fullscreen. Plain arithmetic; the face asks its platform for the window's
+// fullscreen. Ctrl+Plus goes to the next whole scale while its window fits
+// the display, then to the largest screen of the 8:5 shape that fits (filled
+// between whole scales, desktop/screen_placement.h), so that a window always
+// grows while a visibly larger one fits; Ctrl+Minus goes back to the whole
+// scale below. Plain arithmetic; the face asks its platform for the window's
 // size and the room on the display, and changes the window.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
+
+#include "desktop/screen_placement.h"
 
 enum class SizeCommand { ScaleUp, ScaleDown, StartingScale, ToggleFullscreen };
 
@@ -30,8 +37,17 @@ class SizeCommandQueue {
   std::size_t count_ = 0;
 };
 
-// The whole scale that `command` (any but a toggle) leads to from the scale
-// `from`, up to `largest` (see steppedScale): Ctrl+0 the `startingScale`;
-// 0 when the step changes nothing, as a step down does in a window already
-// below scale 1 (`from` 0).
-int scaleAfter(SizeCommand command, int from, int startingScale, int largest);
+// The least a step to the largest filled screen must add to the screen's
+// width, in pixels, to be taken: less would be a step a user cannot see.
+constexpr int VisibleGrowth = ScreenPixelWidth / 10;
+
+// The inside that `command` (any but a toggle) gives a window whose inside
+// is `from`, where `room` is the largest inside that fits the display with
+// the window's frame: Ctrl+0 the `startingScale`'s; Ctrl+Plus the next whole
+// scale's where it fits `room` (scale 1 from below 640x400, even where not
+// even that fits), else the largest 8:5 screen that fits `room` where it is
+// at least VisibleGrowth wider than the screen shown now; Ctrl+Minus the
+// whole scale below the one shown (the one it is filled above, or 1 below
+// a whole scale). Nothing when the step changes nothing: Ctrl+Plus with no
+// larger one that fits, Ctrl+Minus below 640x400.
+std::optional<ScreenSize> sizeAfter(SizeCommand command, ScreenSize from, int startingScale, ScreenSize room);

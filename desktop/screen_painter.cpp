@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cstring>
 
 #include "desktop/glyph_painting.h"
@@ -61,38 +62,42 @@ void ScreenPainter::blackOut() {
   shownCursor_ = {};
   stale_.reset();
   staleRows_.reset();
-  shrunkStale_ = true;
+  // The frame stands for what the window shows, black as it is now.
+  if (placement_.scale > 0) {
+    framed_.release();
+  } else {
+    framed_.clear();
+  }
 }
 
 void ScreenPainter::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   placement_ = placeScreen(width_, height_);
-  if (placement_.scale > 0) shrunk_.release();
   target_.clear();
   blackOut();
 }
 
 void ScreenPainter::exposed(const PixelArea& area) {
-  if (placement_.scale == 0) {
-    shrunkStale_ = true;
-    return;
-  }
-  if (area.x + area.width <= placement_.left || area.y + area.height <= placement_.top) return;
-  const int cellWidth = GlyphWidth * placement_.scale;
-  const int cellHeight = GlyphHeight * placement_.scale;
+  const auto overlaps = [&area](const PixelArea& cells) {
+    return cells.x < area.x + area.width && area.x < cells.x + cells.width && cells.y < area.y + area.height &&
+           area.y < cells.y + cells.height;
+  };
   for (int row = 1; row <= ScreenRows; ++row) {
-    const int top = placement_.top + (row - 1) * cellHeight;
-    if (top >= area.y + area.height || top + cellHeight <= area.y) continue;
+    if (!overlaps(areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns}))) continue;
     for (int column = 1; column <= ScreenColumns; ++column) {
-      const int left = placement_.left + (column - 1) * cellWidth;
-      if (left >= area.x + area.width || left + cellWidth <= area.x) continue;
-      const bool whole = left >= area.x && top >= area.y && left + cellWidth <= area.x + area.width &&
-                         top + cellHeight <= area.y + area.height;
+      const PixelArea cell = areaOfCells(placement_, CellArea{row, row, column, column});
+      if (!overlaps(cell)) continue;
+      const bool whole = cell.x >= area.x && cell.y >= area.y && cell.x + cell.width <= area.x + area.width &&
+                         cell.y + cell.height <= area.y + area.height;
       if (whole) {
         // Black all over now, as a blank cell is: only text is put back.
+        // A pixel it shares with a neighbour that shows anything was
+        // cleared too, and that neighbour is put whole.
         shown_.cells[row - 1][column - 1] = BlackCell;
         if (shownCursor_ == CellPlace{row, column}) shownCursor_ = {};
+        // The frame keeps standing for what the window shows.
+        if (placement_.scale == 0) framed_.paintCell(row, column, BlackCell, false);
       } else {
         stale_.set(cellIndex(row, column));
         staleRows_.set(static_cast<std::size_t>(row - 1));
@@ -108,27 +113,40 @@ void ScreenPainter::paint(const TextScreen& screen, bool cursorLit) {
 
 void ScreenPainter::paintCells(const TextScreen& screen, int cursorRow, int cursorColumn) {
   const CellPlace cursor{cursorRow, cursorColumn};
-  if (placement_.scale == 0) {
-    paintShrunk(screen, cursor);
-  } else {
-    for (int row = 1; row <= ScreenRows; ++row) {
-      // Most rows are as shown: the cursor's blink changes one cell of one.
-      if (!staleRows_.test(static_cast<std::size_t>(row - 1)) && row != cursor.row && row != shownCursor_.row &&
-          std::memcmp(screen.cells[row - 1].data(), shown_.cells[row - 1].data(), sizeof(Cell) * ScreenColumns) == 0) {
+  const bool framed = placement_.scale == 0;
+  // Framed, each row's run of changed cells, put once the frame holds every
+  // change: the pixels that a run shares with the rows above and below it
+  // take their colours from those rows as they are now.
+  std::array<std::pair<int, int>, ScreenRows> runs{};
+  for (int row = 1; row <= ScreenRows; ++row) {
+    // Most rows are as shown: the cursor's blink changes one cell of one.
+    if (!staleRows_.test(static_cast<std::size_t>(row - 1)) && row != cursor.row && row != shownCursor_.row &&
+        std::memcmp(screen.cells[row - 1].data(), shown_.cells[row - 1].data(), sizeof(Cell) * ScreenColumns) == 0) {
+      continue;
+    }
+    int first = 0, last = 0;
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const bool withCursor = cursor == CellPlace{row, column};
+      const bool hadCursor = shownCursor_ == CellPlace{row, column};
+      if (!stale_.test(cellIndex(row, column)) &&
+          looksAlike(screen.cells[row - 1][column - 1], withCursor, shown_.cells[row - 1][column - 1], hadCursor)) {
         continue;
       }
-      int first = 0, last = 0;
-      for (int column = 1; column <= ScreenColumns; ++column) {
-        const bool withCursor = cursor == CellPlace{row, column};
-        const bool hadCursor = shownCursor_ == CellPlace{row, column};
-        if (!stale_.test(cellIndex(row, column)) &&
-            looksAlike(screen.cells[row - 1][column - 1], withCursor, shown_.cells[row - 1][column - 1], hadCursor)) {
-          continue;
-        }
-        if (first == 0) first = column;
-        last = column;
-      }
-      if (first != 0) putRow(screen, cursor, row, first, last);
+      if (framed) framed_.paintCell(row, column, screen.cells[row - 1][column - 1], withCursor);
+      if (first == 0) first = column;
+      last = column;
+    }
+    if (first == 0) continue;
+    if (framed) {
+      runs[static_cast<std::size_t>(row - 1)] = {first, last};
+    } else {
+      putRow(screen, cursor, row, first, last);
+    }
+  }
+  if (framed) {
+    for (int row = 1; row <= ScreenRows; ++row) {
+      const auto [first, last] = runs[static_cast<std::size_t>(row - 1)];
+      if (first != 0) putFramedRun(row, first, last);
     }
   }
   shown_ = screen;
@@ -150,34 +168,16 @@ void ScreenPainter::putRow(const TextScreen& screen, CellPlace cursor, int row, 
   target_.put();
 }
 
-// The frame of the shrunk screen is painted where cells changed, and the
-// window's pixels over the cells that changed are put (all of the screen's
-// area after the window was cleared or uncovered).
-void ScreenPainter::paintShrunk(const TextScreen& screen, CellPlace cursor) {
-  CellArea changed{ScreenRows + 1, 0, ScreenColumns + 1, 0};
-  for (int row = 1; row <= ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) {
-      const Cell& cell = screen.cells[row - 1][column - 1];
-      const bool withCursor = cursor == CellPlace{row, column};
-      if (!shrunkStale_ && cell == shown_.cells[row - 1][column - 1] &&
-          withCursor == (shownCursor_ == CellPlace{row, column})) {
-        continue;
-      }
-      shrunk_.paintCell(row, column, cell, withCursor);
-      changed.top = std::min(changed.top, row);
-      changed.bottom = std::max(changed.bottom, row);
-      changed.left = std::min(changed.left, column);
-      changed.right = std::max(changed.right, column);
-    }
-  }
-  shrunkStale_ = false;
-  if (changed.bottom == 0 || placement_.width <= 0 || placement_.height <= 0) return;
-  PixelArea area = areaOfCells(placement_, changed);
+// The window's pixels over the cells from `first` to `last` of `row`, every
+// one that takes a share of them, from the frame.
+void ScreenPainter::putFramedRun(int row, int first, int last) {
+  if (placement_.width <= 0 || placement_.height <= 0) return;
+  PixelArea area = areaOfCells(placement_, CellArea{row, row, first, last});
   // Within the window: the last cells' share may round past its edge.
   area.width = std::min(area.width, width_ - area.x);
   area.height = std::min(area.height, height_ - area.y);
   if (area.width <= 0 || area.height <= 0) return;
   const PixelBuffer buffer = target_.strip(area.x, area.y, area.width, area.height);
-  shrunk_.show(buffer, placement_, area);
+  framed_.show(buffer, placement_, area);
   target_.put();
 }

@@ -8,10 +8,12 @@
 // window's first frame is its few rows of text, and a window cleared by the
 // server (a new size, or uncovered) gets back only its text.
 //
-// The screen stands centred at the largest whole scale that fits, each
-// glyph pixel a square block, with the windows' black around it; in a window
-// smaller than 640x400 it is shown shrunk (desktop/shrunk_screen.h), and what
-// changed is put as the window's pixels of the cells it covers.
+// The screen stands centred on the window's black as desktop/screen_placement.h
+// places it: at a whole scale each glyph pixel a square block; filled between
+// whole scales, or shrunk below 640x400, drawn from a frame of the screen's
+// own pixels (desktop/shrunk_screen.h), and what changed is put as the
+// window's pixels of the cells it covers, a row's run at a time as at a whole
+// scale, with the pixels it shares with the cells beside it.
 
 #include <bitset>
 
@@ -48,7 +50,8 @@ class ScreenPainter {
   // over the screen's cells and hides the cursor under it.
   void paint(const TextScreen& screen, CellPlace cursor) { paintCells(screen, cursor.row, cursor.column); }
 
-  // The whole scale the screen is shown at; 0 while it is shown shrunk.
+  // The whole scale the screen is shown at; 0 while it is filled between
+  // whole scales or shrunk.
   int scale() const { return placement_.scale; }
   // Where the screen stands in the window.
   const ScreenPlacement& placement() const { return placement_; }
@@ -61,7 +64,7 @@ class ScreenPainter {
   // and is taken apart again for every cell.
   void paintCells(const TextScreen& screen, int cursorRow, int cursorColumn);
   void putRow(const TextScreen& screen, CellPlace cursor, int row, int first, int last);
-  void paintShrunk(const TextScreen& screen, CellPlace cursor);
+  void putFramedRun(int row, int first, int last);
   // Forgets what the window shows: all of it black.
   void blackOut();
 
@@ -69,11 +72,10 @@ class ScreenPainter {
   int width_ = 0;
   int height_ = 0;
   ScreenPlacement placement_;
-  ShrunkScreen shrunk_;
+  ShrunkScreen framed_;  // the screen's pixels, kept while it is not at a whole scale
   TextScreen shown_;  // what the window shows, cell by cell
   CellPlace shownCursor_;
   // Cells that the server cleared in part: put whatever they hold.
   std::bitset<ScreenRows * ScreenColumns> stale_;
   std::bitset<ScreenRows> staleRows_;  // the rows that hold any of them
-  bool shrunkStale_ = true;            // the shrunk screen must be put whole
 };

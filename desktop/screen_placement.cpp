@@ -7,21 +7,40 @@ int largestWholeScale(int width, int height) {
   return std::max(0, std::min(width / ScreenPixelWidth, height / ScreenPixelHeight));
 }
 
+ScreenSize filledSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // Narrower than 8:5: the width decides, else the height.
+  if (width * ScreenPixelHeight <= height * ScreenPixelWidth) {
+    return {width, std::min(height, (2 * width * ScreenPixelHeight + ScreenPixelWidth) / (2 * ScreenPixelWidth))};
+  }
+  return {std::min(width, (2 * height * ScreenPixelWidth + ScreenPixelHeight) / (2 * ScreenPixelHeight)), height};
+}
+
 ScreenPlacement placeScreen(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 0);
   windowHeight = std::max(windowHeight, 0);
   ScreenPlacement placement;
-  placement.scale = largestWholeScale(windowWidth, windowHeight);
-  if (placement.scale > 0) {
-    placement.width = ScreenPixelWidth * placement.scale;
-    placement.height = ScreenPixelHeight * placement.scale;
-  } else if (windowWidth * ScreenPixelHeight <= windowHeight * ScreenPixelWidth) {
-    // Narrower than the screen's aspect: the width decides.
-    placement.width = windowWidth;
-    placement.height = windowWidth * ScreenPixelHeight / ScreenPixelWidth;
+  const int whole = largestWholeScale(windowWidth, windowHeight);
+  const ScreenSize filled = filledSize(windowWidth, windowHeight);
+  if (whole > 0 && filled.width == ScreenPixelWidth * whole) {
+    placement.scale = whole;
+    placement.width = ScreenPixelWidth * whole;
+    placement.height = ScreenPixelHeight * whole;
+  } else if (whole > 0) {
+    placement.scale = 0;
+    placement.width = filled.width;
+    placement.height = filled.height;
   } else {
-    placement.height = windowHeight;
-    placement.width = windowHeight * ScreenPixelWidth / ScreenPixelHeight;
+    // Shrunk: the screen's shape rounded down, as it always was.
+    placement.scale = 0;
+    if (windowWidth * ScreenPixelHeight <= windowHeight * ScreenPixelWidth) {
+      placement.width = windowWidth;
+      placement.height = windowWidth * ScreenPixelHeight / ScreenPixelWidth;
+    } else {
+      placement.height = windowHeight;
+      placement.width = windowHeight * ScreenPixelWidth / ScreenPixelHeight;
+    }
   }
   placement.left = (windowWidth - placement.width) / 2;
   placement.top = (windowHeight - placement.height) / 2;

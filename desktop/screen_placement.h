@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where the 640x400 text screen stands in a window of any size: at the
-// largest whole scale that fits, centred, or, when not even 640x400 fits,
-// shrunk to fit with its aspect kept. Plain arithmetic, no window library.
+// Where the 640x400 text screen stands in a window of any size, centred on
+// black: at a whole scale where the window is that scale's size in one
+// direction at least and no whole scale larger fits; filled between whole
+// scales (as large as the window holds with the screen's 8:5 shape, square
+// pixels) wherever else it is 640x400 or larger; shrunk to fit with its shape
+// kept below that. Plain arithmetic, no window library.
 
 #include "screen/screen_pixels.h"
 
 struct ScreenPlacement {
-  int scale = 1;  // window pixels along each screen pixel; 0 when shrunk
+  // Window pixels along each screen pixel, a whole number; 0 when the
+  // screen is filled between whole scales or shrunk (width and height say
+  // how large it is then).
+  int scale = 1;
   int left = 0;   // where the screen's top left corner stands in the window
   int top = 0;
   int width = 640;  // what the screen covers of the window, in its pixels
@@ -37,10 +43,21 @@ struct PixelArea {
 // 0 when not even 640x400 fits.
 int largestWholeScale(int width, int height);
 
+// The size of the screen's 8:5 shape as large as it fits into width x
+// height: one side the area's, the other rounded to the nearest pixel
+// (halves up), so that 1366x768 holds 1229x768.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+ScreenSize filledSize(int width, int height);
+
 ScreenPlacement placeScreen(int windowWidth, int windowHeight);
 
 // The window pixels that show anything of these cells: at a whole scale
-// exactly theirs, shrunk every pixel that takes a share of them.
+// exactly theirs, filled or shrunk every pixel that takes a share of them
+// (cells side by side share at most one column or row of pixels).
 PixelArea areaOfCells(const ScreenPlacement& placement, const CellArea& cells);
 
 // The whole scale that `step` (+1, -1, or 0 to take `current` as it is)

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The calendar's screen in a window smaller than 640x400. The cells are
-// painted at their full size into a frame of palette colours, which is kept
-// only while the window is that small, and shrunk into the window by
-// averaging, for each window pixel, the screen pixels it covers: text stays
-// as legible as that many pixels allow, without the gaps and doubled
-// strokes of picking one pixel out of each.
+// The calendar's screen at a size that is no whole scale of 640x400:
+// smaller than 640x400, or filled between two whole scales. The cells are
+// painted at their own size into a frame of palette colours, which is kept
+// only while the window has such a size, and brought to the window's by
+// averaging, for each window pixel, the screen pixels it covers.
+//
+// Shrunk, text stays as legible as that many pixels allow, without the gaps
+// and doubled strokes of picking one pixel out of each. Filled, each screen
+// pixel covers a span of whole window pixels of its own colour, as many as
+// its share of the window (the floor or the ceiling of the scale), and the
+// window pixel that two screen pixels share, at most one between them
+// across and one down, takes each colour by the share it covers: drawn at
+// the next whole scale and reduced by area, the same pixels.
 
 #include <vector>
 

@@ -43,9 +43,13 @@ ScreenRect SizeSteps::step(const ScreenRect& current, int width, int height, con
   return next;
 }
 
+ScreenSize roomInside(const ScreenRect& usable, const FrameExtents& frame) {
+  return {std::max(usable.width - frame.left - frame.right, 0), std::max(usable.height - frame.top - frame.bottom, 0)};
+}
+
 int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame) {
-  return std::max(1,
-                  largestWholeScale(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom));
+  const ScreenSize room = roomInside(usable, frame);
+  return std::max(1, largestWholeScale(room.width, room.height));
 }
 
 int fittingScale(int requested, const ScreenRect& usable, const FrameExtents& frame) {

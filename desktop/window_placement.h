@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "desktop/screen_placement.h"
+
 // A rectangle of the screen, in pixels from its top left corner.
 struct ScreenRect {
   int x = 0;
@@ -39,6 +41,10 @@ ScreenRect centredInside(const ScreenRect& over, int width, int height, const Fr
 // The largest whole scale of 640x400 whose window, with `frame` around it,
 // fits into `usable`; at least 1, however small `usable` is.
 int largestScaleInside(const ScreenRect& usable, const FrameExtents& frame);
+
+// The largest inside of a window that, with `frame` around it, fits into
+// `usable`.
+ScreenSize roomInside(const ScreenRect& usable, const FrameExtents& frame);
 
 // The scale a window opens at: the largest whole scale up to `requested`
 // whose window, with `frame` around it, fits `usable`; at least 1.

@@ -18,7 +18,10 @@
 # What runs (bench/window_probe/main.cpp tells how each figure is taken):
 #   - the core benchmarks, pinned to one core, median of three repetitions:
 #     month layout and grid fill for every month of -4712..41220 in both
-#     systems, and one keystroke on a 255-character answer;
+#     systems, one keystroke on a 255-character answer, and one key's echo
+#     painted into a window's pixels in memory at scale 2, filled at 1.9
+#     (1216x760) and 1.92 (1366x768), and at scale 1
+#     (bench/painting_benchmark.cpp; the X server's part is not in it);
 #   - under one Xvfb (1024x768x24), after one warm-up start each, taking turns:
 #     * RUNS starts of the calendar, each timed to its first frame showing the
 #       year question, then typed 2024 Enter 11 Enter g Enter, left to settle
@@ -41,6 +44,14 @@
 #       xterm's and cat's together); the number of threads of the calendar's
 #       process (of xterm's, of the floor's) is read after each of these
 #       steps, while the question still waits;
+#     * KEYS keys each (1 and BackSpace by turns, at random gaps, timed as
+#       above) to the calendar fullscreen at scale 2 on a second screen of
+#       the same Xvfb (1280x800) and filled at scale 1.9 on a third
+#       (1216x760), taking turns, each counted by the echo rule of its
+#       scale for the top row, where the keys are typed: any change above
+#       the cursor's lines (the bottom 4 of 32 lines at scale 2; at 1.9 the
+#       bottom 6 of the first 31, which hold the cursor's 3.8 lines and the
+#       lines it shares with the glyph above it and the row below);
 #     * one session of the terminal front end (perpetual-calendar --terminal
 #       in an 80x25 xterm): IDLE_SECONDS while the year question waits, then
 #       BURST_KEYS / 4 keys as above, each counted for the calendar's process
@@ -144,7 +155,9 @@ terminal_program=$run_dir/libexec/perpetual-calendar/terminal
 program=$run_dir/perpetual-calendar
 as_user=(--user nobody --home "$run_dir/home")
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" 2>"$results/xvfb.log" &
+# Screens 1 and 2 hold the calendar fullscreen at scale 2 and filled at 1.9.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -screen 1 1280x800x24 -screen 2 1216x760x24 -nolisten tcp \
+  3>"$results/display" 2>"$results/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$results/display" ]] && break; sleep 0.1; done
 [[ -s "$results/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
@@ -185,6 +198,14 @@ for round in $(seq "$key_rounds"); do
     "${xterm_echo[@]}" -- xterm -e cat
   probe_into "$results/floor-session.txt" --first-frame settled-text \
     --latency-keys $((keys / key_rounds)) --burst-keys $((burst_keys / key_rounds)) -- "$floor"
+done
+
+echo "== $keys keys each to the calendar fullscreen at scale 2 and filled at 1.9, in $key_rounds turns =="
+for round in $(seq "$key_rounds"); do
+  DISPLAY="$DISPLAY.1" probe_into "$results/calendar-scale-2.txt" --first-frame year-question \
+    --latency-keys $((keys / key_rounds)) --cursor-lines 32,4 -- "$program" --fullscreen
+  DISPLAY="$DISPLAY.2" probe_into "$results/calendar-scale-1.9.txt" --first-frame year-question \
+    --latency-keys $((keys / key_rounds)) --cursor-lines 31,6 -- "$program" --fullscreen
 done
 
 echo "== the terminal front end in xterm: idle for $idle_seconds s, then $((burst_keys / key_rounds)) keys =="

@@ -40,21 +40,24 @@ bool WindowSizing::applyPending(int width, int height) {
   const std::span<const SizeCommand> commands = pending_.take();
   // Steps in a row add up to one new size, asked for once: the window's
   // size as the loop knows it lags behind every request not yet answered.
-  int scale = 0;  // none asked for
-  // The largest scale that fits the screen, asked of the server once for
-  // the steps of a burst.
-  std::optional<int> largest;
+  std::optional<ScreenSize> size;  // none asked for
+  // The largest inside that fits the screen with the frame, asked of the
+  // server once for the steps of a burst.
+  std::optional<ScreenSize> room;
   for (const SizeCommand command : commands) {
     if (command == SizeCommand::ToggleFullscreen) {
-      if (scale > 0) resizeTo(scale);
-      scale = 0;
+      if (size) resizeTo(*size);
+      size.reset();
       toggleFullscreen();
     } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
-      if (!largest) largest = largestScaleInside(usableArea(x_), frame());
-      scale = scaleAfter(command, scale > 0 ? scale : largestWholeScale(width, height), startingScale_, *largest);
+      if (!room) room = roomInside(usableArea(x_), frame());
+      if (const std::optional<ScreenSize> next =
+              sizeAfter(command, size.value_or(ScreenSize{width, height}), startingScale_, *room)) {
+        size = next;
+      }
     }
   }
-  if (scale > 0) resizeTo(scale);
+  if (size) resizeTo(*size);
   return !commands.empty();
 }
 
@@ -83,13 +86,13 @@ FrameExtents WindowSizing::frame() const { return frameExtents(x_, window_).valu
 
 // Grows or shrinks the window about its centre, kept with its frame on the
 // screen, and returns at once.
-void WindowSizing::resizeTo(int scale) {
+void WindowSizing::resizeTo(ScreenSize size) {
   if (hasWmState(x_, window_, {x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert})) {
     changeWmState(x_, window_, RemoveState, x_.atoms.netWmStateMaximizedHorz, x_.atoms.netWmStateMaximizedVert);
   }
   const std::optional<ScreenRect> current = insideOf(x_, window_);
   if (!current) return;
   const ScreenRect inside =
-      steps_.step(*current, ScreenPixelWidth * scale, ScreenPixelHeight * scale, frame(), usableArea(x_));
+      steps_.step(*current, size.width, size.height, frame(), usableArea(x_));
   placeWindow(x_, window_, inside, false);
 }

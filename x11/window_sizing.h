@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's size on the user's command: Ctrl+Plus and Ctrl+Minus step it
-// between whole scales of 640x400 about the window's centre, Ctrl+0 brings
+// between whole scales of 640x400, and up to the largest screen that fits
+// between them, about the window's centre (desktop/scale_steps.h), Ctrl+0 brings
 // back the size it opened with, and Alt+Enter toggles fullscreen on the
 // screen's resolution: through the window manager where one makes windows
 // fullscreen, else by the program covering the screen itself. Nothing here
@@ -36,7 +37,7 @@ class WindowSizing {
 
  private:
   bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
-  void resizeTo(int scale);
+  void resizeTo(ScreenSize size);
   FrameExtents frame() const;
 
   const X11Display& x_;

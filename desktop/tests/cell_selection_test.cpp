@@ -89,7 +89,7 @@ TEST(CellSelection, WordsOfARunOfPunctuation) {
   EXPECT_EQ(textOfSelection(stars, selectCells(stars, {1, 4}, {1, 4}, SelectionUnit::Words)), "***");
 }
 
-TEST(CellSelection, PixelsToCellsAtWholeScalesShrunkAndBesideTheScreen) {
+TEST(CellSelection, PixelsToCellsAtWholeScalesFilledShrunkAndBesideTheScreen) {
   struct Case {
     int width, height, x, y;
     CellPlace expected;
@@ -99,11 +99,13 @@ TEST(CellSelection, PixelsToCellsAtWholeScalesShrunkAndBesideTheScreen) {
       {640, 400, 7, 15, {1, 1}},
       {640, 400, 8, 16, {2, 2}},
       {640, 400, 639, 399, {25, 80}},
-      {2000, 1300, 40 + 24 * 9 + 23, 50 + 48 * 3, {4, 10}},  // scale 3, centred at (40, 50)
-      {2000, 1300, 40 + 24 * 9 + 24, 50 + 48 * 3 - 1, {3, 11}},
-      {2000, 1300, 10, 10, {1, 1}},  // in the black around it: the nearest cell
-      {2000, 1300, 1999, 1299, {25, 80}},
-      {2000, 1300, -50, 700, {14, 1}},  // left of the window during a drag
+      {1920, 1300, 24 * 9 + 23, 50 + 48 * 3, {4, 10}},  // scale 3, centred at (0, 50)
+      {1920, 1300, 24 * 9 + 24, 50 + 48 * 3 - 1, {3, 11}},
+      {1920, 1300, 10, 10, {1, 1}},  // in the black around it: the nearest cell
+      {1920, 1300, 1919, 1299, {25, 80}},
+      {1920, 1300, -50, 700, {14, 1}},  // left of the window during a drag
+      {1366, 768, 68 + 1228, 767, {25, 80}},  // filled: 1229x768 from x 68
+      {1366, 768, 68 + 615, 384, {13, 41}},
       {320, 200, 4, 8, {2, 2}},         // shrunk to half: 4x8 pixels a cell
       {320, 200, 3, 7, {1, 1}},
       {300, 200, 299, 6 + 186, {25, 80}},  // shrunk, centred 6 down

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,25 +52,44 @@ TEST(SizeCommandQueue, AToggleAfterATakeIsNotUndoneByTheOneBefore) {
   EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeCommand>{Toggle});
 }
 
-TEST(ScaleAfter, StepsStayBetweenOneAndTheLargestAndCtrl0GoesBackToTheStart) {
+// From the window's inside, with the room the display leaves it: whole
+// scales while they fit, then the largest filled screen that fits where it
+// is a visible step, back down to whole scales.
+TEST(SizeAfter, WholeScalesWhileTheyFitThenTheLargestFilledOneAndBackDownToWholeOnes) {
+  using Size = std::optional<ScreenSize>;
+  const ScreenSize large{2560, 1600};
+  const ScreenSize laptop{1366, 768};                // scale 2 does not fit
+  const ScreenSize framedLaptop{1366 - 2, 768 - 21};  // nor its window with a frame
+  const ScreenSize framedWide{1920 - 2, 1080 - 21};   // scale 3 does not fit with the frame
   struct Case {
+    const char* name;
     SizeCommand step;
-    int from, starting, largest;
-    int scale;
+    ScreenSize from, room;
+    Size expected;
+    int starting = 1;  // the scale the window opened with
   };
   for (const Case& c : {
-           Case{Up, 1, 1, 3, 2},
-           Case{Up, 3, 1, 3, 3},  // the largest that fits
-           Case{Down, 2, 1, 3, 1},
-           Case{Down, 1, 1, 3, 1},  // never below 1
-           Case{Up, 0, 1, 3, 1},    // a window below 640x400 grows to scale 1
-           Case{Down, 0, 1, 3, 0},  // and a step down changes nothing there
-           Case{Up, 1, 1, 0, 1},    // a display smaller than one scale: 1 is the largest
-           Case{Start, 3, 2, 3, 2},
-           Case{Start, 0, 1, 1, 1},
+           Case{"up a whole scale", Up, {640, 400}, large, ScreenSize{1280, 800}},
+           Case{"up from a window larger than a whole scale", Up, {700, 450}, large, ScreenSize{1280, 800}},
+           Case{"up to the largest that fits", Up, {1280, 800}, {2560, 1600}, ScreenSize{1920, 1200}},
+           Case{"nothing larger fits", Up, {2560, 1600}, large, Size{}},
+           Case{"the laptop: filled as high as it is", Up, {640, 400}, laptop, ScreenSize{1229, 768}},
+           Case{"with a frame", Up, {640, 400}, framedLaptop, ScreenSize{1195, 747}},
+           Case{"filled already", Up, {1195, 747}, framedLaptop, Size{}},
+           Case{"past 2x with a frame", Up, {1280, 800}, framedWide, ScreenSize{1694, 1059}},
+           Case{"a step too small to see", Up, {1280, 800}, {1330, 831}, Size{}},
+           Case{"just large enough to see", Up, {1280, 800}, {1344, 840}, ScreenSize{1344, 840}},
+           Case{"from below 640x400", Up, {300, 200}, large, ScreenSize{640, 400}},
+           Case{"from below 640x400 on a tiny display", Up, {300, 200}, {320, 200}, ScreenSize{640, 400}},
+           Case{"down a whole scale", Down, {1280, 800}, large, ScreenSize{640, 400}},
+           Case{"down from filled to the whole scale below", Down, {1229, 768}, laptop, ScreenSize{640, 400}},
+           Case{"down from filled above 2x", Down, {1694, 1059}, framedWide, ScreenSize{1280, 800}},
+           Case{"never below 1", Down, {640, 400}, large, ScreenSize{640, 400}},
+           Case{"nothing below 640x400", Down, {300, 200}, large, Size{}},
+           Case{"Ctrl+0", Start, {1229, 768}, laptop, ScreenSize{640, 400}},
+           Case{"Ctrl+0 to 2x", Start, {640, 400}, large, ScreenSize{1280, 800}, 2},
        }) {
-    EXPECT_EQ(scaleAfter(c.step, c.from, c.starting, c.largest), c.scale)
-        << static_cast<int>(c.step) << " from " << c.from << " up to " << c.largest;
+    EXPECT_EQ(sizeAfter(c.step, c.from, c.starting, c.room), c.expected) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,98 @@ std::uint32_t screenPixel(std::string_view text, int x, int y) {
   if (y >= GlyphHeight || column >= static_cast<int>(text.size())) return 0;
   const auto code = static_cast<unsigned char>(text[column]);
   return (FontGlyphs[code][y] & (0x80u >> (x % GlyphWidth))) != 0 ? 0xAAAAAAu : 0u;
+}
+
+// Filled between whole scales, each window pixel that lies within one screen
+// pixel is that pixel's colour exactly, and only a pixel that two screen
+// pixels share (at most one between any two, across and down) mixes them,
+// each by the area it covers: glyphs stay sharp, whatever the scale. The
+// window's pixels are checked against the screen's own (a row of text in
+// every row, white on blue and yellow on black), with the shares counted
+// here in whole units.
+TEST(ShrunkScreen, FilledBetweenWholeScalesEveryPixelIsItsScreenPixelsColourButTheSharedOnes) {
+  constexpr std::string_view Text = "year? 2024 \xdb\xdb Mo Tu We Th Fr SA SU |/-\\ WWW mmm ###";
+  std::vector<unsigned char> colours(static_cast<std::size_t>(ScreenPixelWidth) * ScreenPixelHeight);
+  ShrunkScreen framed;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const auto code = static_cast<unsigned char>(Text[static_cast<std::size_t>(column + row) % Text.size()]);
+      // White on blue, yellow on black.
+      const TextColour colour = row % 2 == 0 ? TextColour{15, 1} : TextColour{14, Black};
+      const bool cursor = row == 7 && column == 9;
+      framed.paintCell(row, column, Cell{code, colour}, cursor);
+      for (int y = 0; y < GlyphHeight; ++y) {
+        for (int x = 0; x < GlyphWidth; ++x) {
+          const bool lit = (cursor && y >= GlyphHeight - 2) || (glyphLine(code, y, false) & (0x80u >> x)) != 0;
+          colours[static_cast<std::size_t>((row - 1) * GlyphHeight + y) * ScreenPixelWidth +
+                  static_cast<std::size_t>((column - 1) * GlyphWidth + x)] = lit ? colour.foreground : colour.background;
+        }
+      }
+    }
+  }
+  // The screen pixels that window pixel `at` covers along an axis of
+  // `shown` window pixels for `size` screen pixels, each with its share in
+  // units of 1/shown of a screen pixel.
+  const auto shares = [](int at, int shown, int size) {
+    std::vector<std::pair<int, int>> found;
+    const int start = at * size, end = start + size;
+    for (int i = start / shown; i * shown < end; ++i) {
+      found.emplace_back(i, std::min(end, (i + 1) * shown) - std::max(start, i * shown));
+    }
+    return found;
+  };
+  for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{700, 450}, std::pair{1281, 801}}) {
+    const ScreenPlacement placement = placeScreen(width, height);
+    SCOPED_TRACE(testing::Message() << width << "x" << height << ": " << placement.width << "x" << placement.height);
+    ASSERT_EQ(placement.scale, 0);
+    ASSERT_GT(placement.width, ScreenPixelWidth);
+    Pixels pixels(width, height, Rgb888);
+    pixels.fill(0x123456);
+    const PixelArea area{placement.left, placement.top, placement.width, placement.height};
+    framed.show(pixels.buffer, placement, area);
+    std::vector<std::vector<std::pair<int, int>>> columns;
+    for (int x = 0; x < placement.width; ++x) columns.push_back(shares(x, placement.width, ScreenPixelWidth));
+    int shared = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool inArea = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        if (!inArea) {
+          ASSERT_EQ(pixels.rgb(x, y), 0x123456u) << x << "," << y;
+          continue;
+        }
+        const auto& across = columns[static_cast<std::size_t>(x - placement.left)];
+        const auto down = shares(y - placement.top, placement.height, ScreenPixelHeight);
+        ASSERT_LE(across.size(), 2u);
+        ASSERT_LE(down.size(), 2u);
+        std::uint32_t expected = 0;
+        for (int shift : {16, 8, 0}) {
+          long sum = 0;
+          for (const auto& [j, rowShare] : down) {
+            for (const auto& [i, columnShare] : across) {
+              const std::uint32_t rgb =
+                  paletteRgb(colours[static_cast<std::size_t>(j) * ScreenPixelWidth + static_cast<std::size_t>(i)]);
+              sum += static_cast<long>(rowShare) * columnShare * ((rgb >> shift) & 0xFF);
+            }
+          }
+          const long total = static_cast<long>(ScreenPixelWidth) * ScreenPixelHeight;
+          expected |= static_cast<std::uint32_t>((sum + total / 2) / total) << shift;
+        }
+        if (across.size() == 1 && down.size() == 1) {
+          // Within one screen pixel: its colour, no other.
+          const std::uint32_t own = paletteRgb(colours[static_cast<std::size_t>(down[0].first) * ScreenPixelWidth +
+                                                       static_cast<std::size_t>(across[0].first)]);
+          ASSERT_EQ(pixels.rgb(x, y), own) << x << "," << y;
+        } else {
+          ++shared;
+        }
+        ASSERT_EQ(pixels.rgb(x, y), expected) << x << "," << y;
+      }
+    }
+    // Most pixels are of one screen pixel: at most one shared column and row
+    // between two screen pixels.
+    const int sharedColumns = ScreenPixelWidth - 1, sharedRows = ScreenPixelHeight - 1;
+    EXPECT_LE(shared, sharedColumns * placement.height + sharedRows * placement.width);
+  }
 }
 
 TEST(ShrunkScreen, HalfSizeAveragesEachTwoByTwoBlock) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/glyph_painting.h"
+#include "desktop/shrunk_screen.h"
 #include "screen/font_8x16.h"
 
 namespace {
@@ -151,29 +152,106 @@ TEST(ScreenPainter, TheWindowAlwaysEndsUpShowingTheScreenDrawnWhole) {
   painter.paint(screen, true);
   EXPECT_EQ(window.pixels(), drawnWhole(screen, true, 640, 400));
 
-  window.resize(1400, 900);
-  painter.resize(1400, 900);
+  window.resize(1400, 800);
+  painter.resize(1400, 800);
   EXPECT_EQ(window.clears, 1);
   EXPECT_EQ(painter.scale(), 2);
   window.puts.clear();
   painter.paint(screen, true);
   EXPECT_EQ(window.puts.size(), 2u) << "the two rows of text";
-  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, true, 1400, 900), 1400), "none");
+  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, true, 1400, 800), 1400), "none");
 
-  const PixelArea covered{70 + 3 * 16, 50, 200, 40};
+  const PixelArea covered{60 + 3 * 16, 10, 200, 40};
   window.uncover(covered);
   painter.exposed(covered);
   painter.paint(screen, false);
-  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 900), 1400), "none");
+  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 800), 1400), "none");
 
   // Uncovered whole, as when the window is first shown: only its two rows of
   // text are put back.
-  window.uncover(PixelArea{0, 0, 1400, 900});
-  painter.exposed(PixelArea{0, 0, 1400, 900});
+  window.uncover(PixelArea{0, 0, 1400, 800});
+  painter.exposed(PixelArea{0, 0, 1400, 800});
   window.puts.clear();
   painter.paint(screen, false);
   EXPECT_EQ(window.puts.size(), 2u);
-  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 900), 1400), "none");
+  EXPECT_EQ(firstDifference(window.pixels(), drawnWhole(screen, false, 1400, 800), 1400), "none");
+}
+
+// The screen filled between whole scales, as a window of this size shows it
+// drawn whole.
+std::vector<unsigned char> filledWhole(const TextScreen& screen, bool cursorLit, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 0);
+  const PixelBuffer buffer{pixels.data(), 0, 0, width, height, width * 4, Format};
+  ShrunkScreen framed;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      framed.paintCell(row, column, screen.cells[row - 1][column - 1],
+                       cursorLit && row == screen.cursorRow && column == screen.cursorColumn);
+    }
+  }
+  const ScreenPlacement placement = placeScreen(width, height);
+  framed.show(buffer, placement, PixelArea{placement.left, placement.top, placement.width, placement.height});
+  return pixels;
+}
+
+// Filled between whole scales, a key is put as small as at a whole scale
+// (the run of its cells, with the pixels they share with their neighbours),
+// and the window always ends up as the screen drawn whole: a cell that
+// changes beside one that does not gets their shared pixels right, and so
+// do rows that change one above the other, and a part uncovered.
+TEST(ScreenPainter, FilledBetweenWholeScalesAKeyPutsItsCellsAndTheirSharedPixels) {
+  constexpr int Width = 1366, Height = 768;
+  MemoryWindow window(Width, Height);
+  ScreenPainter painter(window, Width, Height);
+  EXPECT_EQ(painter.scale(), 0);
+  TextScreen screen = screenWith("year? \xdb\xdb\xdb");
+  lineEnd(screen);
+  writeText(screen, "\xdb\xdb\xdb month(1-12)? ");
+  painter.paint(screen, true);
+  EXPECT_EQ(window.puts.size(), 2u) << "the two rows of text";
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, true, Width, Height), Width), "none");
+
+  // A typed 1: its cell and the cursor's next one, with what they share
+  // with the cells beside them.
+  window.puts.clear();
+  const int column = screen.cursorColumn;
+  writeText(screen, "1");
+  painter.paint(screen, true);
+  ASSERT_EQ(window.puts.size(), 1u);
+  EXPECT_EQ(window.puts[0], areaOfCells(placeScreen(Width, Height), CellArea{2, 2, column, column + 1}));
+  EXPECT_LE(window.puts[0].width, 2 * 16 + 1);
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, true, Width, Height), Width), "none");
+
+  // Blocks erased beside blocks that stay, in both rows at once.
+  screen.cells[0][7].character = ' ';
+  screen.cells[1][1].character = ' ';
+  painter.paint(screen, false);
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, false, Width, Height), Width), "none");
+
+  const PixelArea covered{68 + 5 * 15, 20, 40, 23};
+  window.uncover(covered);
+  painter.exposed(covered);
+  painter.paint(screen, true);
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, true, Width, Height), Width), "none");
+
+  // Uncovered whole: the rows of text put back, and only those.
+  window.uncover(PixelArea{0, 0, Width, Height});
+  painter.exposed(PixelArea{0, 0, Width, Height});
+  window.puts.clear();
+  painter.paint(screen, true);
+  EXPECT_EQ(window.puts.size(), 2u);
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, true, Width, Height), Width), "none");
+
+  // To a whole scale and back: each drawn as a fresh window would be.
+  window.resize(1280, 800);
+  painter.resize(1280, 800);
+  painter.paint(screen, true);
+  EXPECT_EQ(painter.scale(), 2);
+  EXPECT_EQ(window.pixels(), drawnWhole(screen, true, 1280, 800));
+  window.resize(Width, Height);
+  painter.resize(Width, Height);
+  painter.paint(screen, true);
+  EXPECT_EQ(firstDifference(window.pixels(), filledWhole(screen, true, Width, Height), Width), "none");
 }
 
 TEST(ScreenPainter, AShrunkScreenPutsTheWindowPixelsOfTheCellsThatChanged) {
@@ -183,7 +261,7 @@ TEST(ScreenPainter, AShrunkScreenPutsTheWindowPixelsOfTheCellsThatChanged) {
   TextScreen screen = screenWith("year? ");
   painter.paint(screen, true);
   ASSERT_EQ(window.puts.size(), 1u);
-  EXPECT_EQ(window.puts[0], (PixelArea{0, 0, 320, 200})) << "a new window gets the whole shrunk screen";
+  EXPECT_EQ(window.puts[0], (PixelArea{0, 0, 7 * 4, 8})) << "a new window gets its row of text, halved";
 
   window.puts.clear();
   writeText(screen, "2");

@@ -148,9 +148,11 @@ class CalendarWindow:
         dump = self.x.tool("xwd", "-id", self.window, "-silent").stdout
         return decode(dump, FONT, covered)
 
-    def wait_for_screen(self, rows, cursor=ANY_CURSOR, covered=frozenset(), scale=None):
+    def wait_for_screen(self, rows, cursor=ANY_CURSOR, covered=frozenset(), scale=None, placed=None):
         """Waits until the window shows exactly these 25 rows (cells under
-        `covered` excepted), at this whole scale when `scale` is given.
+        `covered` excepted), at this whole scale when `scale` is given (0:
+        filled between whole scales), and standing at `placed` (left, top,
+        width, height) when that is given.
         cursor: (row, column) where the blinking cursor must be seen, None
         when it must stay hidden, or ANY_CURSOR."""
         expected = pad(rows)
@@ -167,7 +169,7 @@ class CalendarWindow:
                 time.sleep(POLL_SECONDS)
                 continue
             misplaced = None
-            if screen.lines == expected and scale in (None, screen.scale):
+            if screen.lines == expected and scale in (None, screen.scale) and placed in (None, screen.placed):
                 if cursor == ANY_CURSOR or (cursor is not None and screen.cursor == cursor):
                     return screen
                 if cursor is not None and screen.cursor is None and self._cursor_lit_at(cursor, expected):
@@ -179,7 +181,8 @@ class CalendarWindow:
             raise AssertionError(f"the window does not show the screen in place: {misplaced}")
         shown = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(screen.lines))
         wanted = "\n".join(f"{i + 1:2}|{line.rstrip()}" for i, line in enumerate(expected))
-        raise AssertionError(f"the window shows (scale {screen.scale}, cursor at {screen.cursor}):\n{shown}\n"
+        raise AssertionError(f"the window shows (scale {screen.scale} at {screen.placed}, cursor at {screen.cursor}):\n"
+                             f"{shown}\n"
                              f"expected (cursor {cursor}):\n{wanted}")
 
     def wait_for_screen_row(self, row, text):

@@ -10,9 +10,12 @@ the other way round: that is how a highlighted cell (a focused button of the
 report box) decodes.
 
 A window of any other size must show the screen where the program places
-it: centred at the largest whole scale that fits, every glyph pixel a block
-of scale x scale pixels of one colour, and black around it. Such a capture
-is checked for that and brought down to 640x400 before it is decoded.
+it, with black around it: at a whole scale, every glyph pixel a block of
+scale x scale pixels of one colour; filled between whole scales (as large
+as the window holds with the screen's 8:5 shape), every pixel a grey from
+black to light grey, each screen pixel read at the window pixel under its
+centre. Such a capture is checked for that and brought down to 640x400
+before it is decoded.
 """
 
 import re
@@ -64,6 +67,7 @@ class Screen:
         self.cells = cells
         self.cursor = cursor
         self.scale = 1
+        self.placed = (0, 0, COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT)
 
     @property
     def lines(self):
@@ -106,30 +110,54 @@ class NotPlaced(ValueError):
     """The capture does not show the screen as the program places it."""
 
 
-def placement(width, height):
-    """(scale, left, top) of the screen in a window of this size; scale 0 when
-    the window is smaller than 640x400 and the screen is shown shrunk."""
+def screen_area(width, height, fills=True):
+    """(scale, left, top, width, height) of the screen in a window of this
+    size, as the program places it (desktop/screen_placement.h): scale 0 when
+    it is filled between whole scales, None when the window is smaller than
+    640x400 and the screen is shown shrunk. Without `fills`, at the largest
+    whole scale that fits, as the page places its canvas."""
     screen_width, screen_height = COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT
     scale = min(width // screen_width, height // screen_height)
-    if scale == 0:
-        return 0, 0, 0
-    return scale, (width - screen_width * scale) // 2, (height - screen_height * scale) // 2
+    if scale <= 0:
+        return None, 0, 0, 0, 0
+    if not fills:
+        return (scale, (width - screen_width * scale) // 2, (height - screen_height * scale) // 2,
+                screen_width * scale, screen_height * scale)
+    # The screen's 8:5 shape as large as it fits, the other side rounded to
+    # the nearest pixel, halves up.
+    if width * screen_height <= height * screen_width:
+        filled = width, min(height, (2 * width * screen_height + screen_width) // (2 * screen_width))
+    else:
+        filled = min(width, (2 * height * screen_width + screen_height) // (2 * screen_height)), height
+    if filled[0] != screen_width * scale:
+        return 0, (width - filled[0]) // 2, (height - filled[1]) // 2, *filled
+    return (scale, (width - screen_width * scale) // 2, (height - screen_height * scale) // 2,
+            screen_width * scale, screen_height * scale)
+
+
+def placement(width, height):
+    """(scale, left, top) of the screen in a window of this size at a whole
+    scale; scale 0 when it is not at one (filled or shrunk)."""
+    scale, left, top, _, _ = screen_area(width, height)
+    return (scale, left, top) if scale else (0, 0, 0)
 
 
 def decode(xwd_data, font, covered=frozenset()):
     """Decodes a capture of the calendar's window, of any size from 640x400
     up; `covered` holds (row, column) cells that another window lies over,
-    which are not read. The Screen's `scale` says at which scale it was
-    found."""
-    return decode_rows(*read_xwd(xwd_data), font, covered)
+    which are not read. The Screen's `scale` says at which whole scale it
+    was found (0: filled between them), and its `placed` where it stood
+    (left, top, width, height)."""
+    return decode_rows(*read_xwd(xwd_data), font, covered, fills=True)
 
 
-def decode_rows(width, height, rows, font, covered=frozenset()):
-    """decode for a capture already read into rows of 0xRRGGBB pixels."""
-    scale, left, top = placement(width, height)
-    if scale == 0:
+def decode_rows(width, height, rows, font, covered=frozenset(), fills=False):
+    """decode for a capture already read into rows of 0xRRGGBB pixels; with
+    `fills`, of the window, which fills the room between whole scales, else
+    of a face that shows the screen at whole scales only (the page)."""
+    scale, left, top, screen_width, screen_height = screen_area(width, height, fills)
+    if scale is None:
         raise NotPlaced(f"window is {width}x{height}, smaller than 640x400")
-    screen_width, screen_height = COLUMNS * CELL_WIDTH * scale, ROWS * CELL_HEIGHT * scale
     for y in range(height):
         row = rows[y]
         inside = top <= y < top + screen_height
@@ -137,6 +165,12 @@ def decode_rows(width, height, rows, font, covered=frozenset()):
         if any(part.count(0) != len(part) for part in margins):
             raise NotPlaced(f"row {y} of the window is not black around the screen")
     rows = [row[left:left + screen_width] for row in rows[top:top + screen_height]]
+    if scale == 0:
+        screen = _decode_pixels(COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT, _centres(rows, screen_width, screen_height),
+                                font, covered, inverted=False)
+        screen.scale = 0
+        screen.placed = (left, top, screen_width, screen_height)
+        return screen
     for row, column in covered:
         for y in range((row - 1) * CELL_HEIGHT * scale, row * CELL_HEIGHT * scale):
             first = (column - 1) * CELL_WIDTH * scale
@@ -144,7 +178,31 @@ def decode_rows(width, height, rows, font, covered=frozenset()):
     screen = _decode_pixels(COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT, _blocks(rows, scale), font, covered,
                             inverted=False)
     screen.scale = scale
+    screen.placed = (left, top, screen_width, screen_height)
     return screen
+
+
+def _centres(rows, width, height):
+    """The 640x400 screen read from one filled between whole scales: each of
+    its pixels is the window pixel under its centre, light grey where that is
+    at least half as bright, once every pixel is found to be a grey no
+    brighter than light grey (light grey on black, mixed where two screen
+    pixels share a window pixel). From a scale of 1.5 up the pixel under a
+    centre is more than half that screen pixel's own, and the reading is
+    sure; nearer to 1 it need not be."""
+    screen_width, screen_height = COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT
+    for y, row in enumerate(rows):
+        for pixel in set(row):
+            pixel &= 0xFFFFFF
+            grey = pixel & 0xFF
+            if pixel != grey * 0x010101 or grey > LIGHT_GREY & 0xFF:
+                raise NotPlaced(f"row {y} of the screen holds {pixel:06x}: not light grey on black")
+    across = [(2 * x + 1) * width // (2 * screen_width) for x in range(screen_width)]
+    small = []
+    for y in range(screen_height):
+        row = rows[(2 * y + 1) * height // (2 * screen_height)]
+        small.append(array("I", [LIGHT_GREY if 2 * (row[x] & 0xFF) >= LIGHT_GREY & 0xFF else BLACK for x in across]))
+    return small
 
 
 def decode_cells(xwd_data, font, covered=frozenset(), inverted=False, scale=1):

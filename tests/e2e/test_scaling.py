@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 """The window at other sizes than 640x400, under a private Xvfb with a large
 screen: whole scales from the command line and from the keyboard, resizes
-to any size, fullscreen, and the report box over a scaled window.
+to any size, fullscreen, the room between whole scales filled, and the
+report box over a scaled window.
 
 Every capture of the calendar's window is checked for the screen standing
-centred at the largest whole scale that fits, each glyph pixel a block of
-one colour and black around it, before it is decoded (screen_decoder.py).
+where the program places it, with black around it, before it is decoded
+(screen_decoder.py): at a whole scale each glyph pixel a block of one
+colour, between whole scales the screen's 8:5 shape as large as it fits.
 """
 
 import signal
@@ -15,16 +17,29 @@ import unittest
 
 from calendar_window import PROGRAM, POLL_SECONDS, WAIT_SECONDS, X_PROBE
 from expected_screens import CLOSING_PROMPT, NAVIGATION_QUESTION, YEAR_QUESTION
-from screen_decoder import read_xwd
+from screen_decoder import read_xwd, screen_area
 from test_window import MONTH_13, REPORT, YES_FOCUSED, WindowTest, answer, first_month, report_text
 from window_manager import RefusingWindowManager, WindowManager
 
 # Large enough for scale 4; fullscreen on it is scale 4 without margins.
 LARGE_SCREEN = "2560x1600"
-# Fullscreen on it is scale 3 with black bands of 40 and 50 pixels.
-LETTERBOX_SCREEN = "2000x1300"
+# Fullscreen on it is scale 3 with black bands of 50 pixels above and below.
+LETTERBOX_SCREEN = "1920x1300"
+# A laptop's screen, between scales 1 and 2: fullscreen on it is the screen
+# filled to 1229x768.
+LAPTOP_SCREEN = "1366x768"
 
 NAVIGATION_CURSOR = (14, len(NAVIGATION_QUESTION) + 1)
+
+
+def filled_room(x, window, screen_width, screen_height):
+    """The size of the largest 8:5 screen whose window fits the screen with
+    the frame that `window` has now (none without a window manager)."""
+    _, _, outer_width, outer_height = x.outer_geometry(window)
+    _, _, width, height = x.geometry(window)
+    _, _, _, filled_width, filled_height = screen_area(screen_width - (outer_width - width),
+                                                       screen_height - (outer_height - height))
+    return filled_width, filled_height
 
 
 class ScalingTest(WindowTest):
@@ -127,16 +142,23 @@ def shrunk_picture(capture):
 class Resizing(ScalingTest):
     SCREEN = LARGE_SCREEN
 
-    def test_the_screen_stands_centred_at_the_largest_whole_scale_with_black_around_it(self):
+    def test_the_screen_stands_centred_at_a_whole_scale_or_filled_between_them_with_black_around_it(self):
         program = self.start()
         program.keys(*answer("2024"), *answer("11"), *answer("g"))
         rows = first_month(2024, 11)
         program.wait_for_screen(rows, cursor=NAVIGATION_CURSOR, scale=1)
-        for width, height, scale in ((1400, 900, 2), (700, 450, 1), (1919, 1250, 2), (1920, 1200, 3),
-                                     (2560, 1000, 2), (640, 400, 1)):
+        # (width, height, scale, where the screen stands): scale 0 is
+        # filled between whole scales, one side the window's.
+        for width, height, scale, placed in ((1400, 800, 2, (60, 0, 1280, 800)),
+                                             (1400, 900, 0, (0, 12, 1400, 875)),
+                                             (1000, 700, 0, (0, 37, 1000, 625)),
+                                             (1919, 1250, 0, (0, 25, 1919, 1199)),
+                                             (1920, 1250, 3, (0, 25, 1920, 1200)),
+                                             (2560, 1000, 0, (480, 0, 1600, 1000)),
+                                             (640, 400, 1, (0, 0, 640, 400))):
             with self.subTest(size=(width, height)):
                 self.resize(program, width, height)
-                program.wait_for_screen(rows, cursor=NAVIGATION_CURSOR, scale=scale)
+                program.wait_for_screen(rows, cursor=NAVIGATION_CURSOR, scale=scale, placed=placed)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
@@ -281,7 +303,8 @@ class ScaleKeysKeepTheWindowInPlaceUnderAWindowManager(ScaleKeysKeepTheWindowInP
 
 class ScalesCountTheFrame(ScalingTest):
     """On a 1280x800 screen, scale 2 fills it: with a title bar the framed
-    window would not fit, so it is not taken."""
+    window would not fit, so it is not taken, and Ctrl+Plus fills the room
+    that the frame leaves instead."""
 
     SCREEN = "1280x800"
 
@@ -293,14 +316,17 @@ class ScalesCountTheFrame(ScalingTest):
         x, y, width, height = self.x.outer_geometry(program.window)
         self.assertTrue(x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 800, (x, y, width, height))
 
-    def test_scale_2_opens_at_scale_1_and_ctrl_plus_keeps_it(self):
+    def test_scale_2_opens_at_scale_1_and_ctrl_plus_fills_the_room_the_frame_leaves(self):
         program = self.start(args=("--scale", "2"))
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
         self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
         self.assertFrameOnScreen(program)
+        width, height = filled_room(self.x, program.window, 1280, 800)
+        self.assertLess(height, 800)
         program.keys("ctrl+plus", "2")
-        program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=1)
-        self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
+        self.wait_for_size(program.window, width, height)
+        program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=0, placed=(0, 0, width, height))
+        self.assertFrameOnScreen(program)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
@@ -356,12 +382,12 @@ class Fullscreen(ScalingTest):
         program.keys("2", "0")
         program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
         program.keys("alt+Return")
-        self.wait_for_size(program.window, 2000, 1300, at=(0, 0))
+        self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
         program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=3)
         # Escape goes to the calendar, which refuses it in a number.
         program.keys("Escape", "2")
         program.wait_for_screen(["year? 202"], cursor=(1, 10), scale=3)
-        self.assertEqual(self.x.geometry(program.window), (0, 0, 2000, 1300))
+        self.assertEqual(self.x.geometry(program.window), (0, 0, 1920, 1300))
         program.keys("alt+Return")
         self.wait_for_size(program.window, 640, 400)
         if self.PROGRAM_PLACES_WINDOWS:
@@ -373,7 +399,7 @@ class Fullscreen(ScalingTest):
 
     def test_the_fullscreen_option_opens_fullscreen_and_alt_enter_leaves_it(self):
         program = self.start(args=("--fullscreen",))
-        self.wait_for_size(program.window, 2000, 1300, at=(0, 0))
+        self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=3)
         program.keys("alt+Return")
         self.wait_for_size(program.window, 640, 400)
@@ -383,7 +409,7 @@ class Fullscreen(ScalingTest):
 
     def test_the_report_box_over_a_fullscreen_window_is_drawn_at_its_scale(self):
         program = self.start(args=("--fullscreen",))
-        self.wait_for_size(program.window, 2000, 1300, at=(0, 0))
+        self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
         program.box_scale = 3
         program.keys(*MONTH_13)
         box = program.wait_for_box(REPORT, report_text(82), YES_FOCUSED)
@@ -399,6 +425,69 @@ class FullscreenUnderAWindowManager(Fullscreen):
     BOX_SLACK = 32
     PROGRAM_PLACES_WINDOWS = False  # where the window goes back to is the window manager's choice
 
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(WindowManager(self.x).close)
+
+    def test_round_trips_bring_the_window_back_where_it_stood(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        windowed = self.x.geometry(program.window)
+        for trip in range(2):
+            with self.subTest(trip=trip):
+                program.keys("alt+Return")
+                self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
+                program.keys("alt+Return")
+                self.wait_for_settled_size(program.window, 640, 400, settled=0.5)
+                self.assertEqual(self.x.geometry(program.window), windowed)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class FilledBetweenWholeScales(ScalingTest):
+    """On a 1366x768 screen neither scale 2 nor its window fits: fullscreen
+    fills it as far as the screen's 8:5 shape goes, and a key typed there
+    is drawn in place."""
+
+    SCREEN = LAPTOP_SCREEN
+    FILLED = (68, 0, 1229, 768)  # 1228.8 wide, centred
+
+    def test_ctrl_plus_fills_the_room_left_and_ctrl_minus_goes_back_to_scale_1(self):
+        program = self.start()
+        program.keys("2", "0")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
+        width, height = filled_room(self.x, program.window, 1366, 768)
+        for key, size in (("ctrl+plus", (width, height)),
+                          ("ctrl+plus", (width, height)),  # nothing larger fits
+                          ("ctrl+minus", (640, 400)),
+                          ("ctrl+plus", (width, height))):
+            with self.subTest(key=key, size=size):
+                program.keys(key)
+                self.wait_for_size(program.window, *size)
+                placed = (0, 0, *size)
+                program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=0 if size[0] != 640 else 1, placed=placed)
+        program.keys(*answer("24"))
+        program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14), scale=0)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_fullscreen_shows_the_screen_1229x768_and_keys_are_drawn_at_that_size(self):
+        program = self.start()
+        program.keys("2", "0")
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=1)
+        program.keys("alt+Return")
+        self.wait_for_size(program.window, 1366, 768, at=(0, 0))
+        program.wait_for_screen(["year? 20"], cursor=(1, 9), scale=0, placed=self.FILLED)
+        program.keys(*answer("24"), *answer("11"), *answer("g"))
+        program.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR, scale=0, placed=self.FILLED)
+        program.keys("alt+Return")
+        self.wait_for_size(program.window, 640, 400)
+        program.wait_for_screen(first_month(2024, 11), cursor=NAVIGATION_CURSOR, scale=1)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+
+class FilledBetweenWholeScalesUnderAWindowManager(FilledBetweenWholeScales):
     def setUp(self):
         super().setUp()
         self.addCleanup(WindowManager(self.x).close)
