@@ -126,8 +126,9 @@ int runInWindow(const WindowOptions& options) {
       const int framed = fittingScale(scale, usable, *frame);
       if (framed != scale) {
         scale = framed;
-        inside = centredWindow(usable, scale);
-        placeWindow(x, window, inside, false);
+        // Centred with its frame kept on the usable area.
+        inside = centredInside(usable, ScreenPixelWidth * scale, ScreenPixelHeight * scale, *frame, usable);
+        moveInside(x, window, inside, *frame);
       }
     }
   }

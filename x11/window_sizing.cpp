@@ -64,7 +64,7 @@ bool WindowSizing::applyPending(int width, int height) {
 void WindowSizing::toggleFullscreen() {
   if (coversScreen_) {
     coversScreen_ = false;
-    placeWindow(x_, window_, windowed_, false);
+    moveInside(x_, window_, windowed_, frame());
     return;
   }
   if (managerMakesFullscreen_) {
@@ -76,7 +76,7 @@ void WindowSizing::toggleFullscreen() {
   windowed_ = insideOf(x_, window_)
                   .value_or(ScreenRect{0, 0, ScreenPixelWidth * startingScale_, ScreenPixelHeight * startingScale_});
   coversScreen_ = true;
-  placeWindow(x_, window_, screenArea(x_), false);
+  moveInside(x_, window_, screenArea(x_), frame());
   XRaiseWindow(x_.display, window_);
 }
 
@@ -92,7 +92,6 @@ void WindowSizing::resizeTo(ScreenSize size) {
   }
   const std::optional<ScreenRect> current = insideOf(x_, window_);
   if (!current) return;
-  const ScreenRect inside =
-      steps_.step(*current, size.width, size.height, frame(), usableArea(x_));
-  placeWindow(x_, window_, inside, false);
+  const FrameExtents around = frame();
+  moveInside(x_, window_, steps_.step(*current, size.width, size.height, around, usableArea(x_)), around);
 }

@@ -138,6 +138,11 @@ void placeWindow(const X11Display& x, Window window, const ScreenRect& inside, b
                     static_cast<unsigned>(inside.height));
 }
 
+void moveInside(const X11Display& x, Window window, const ScreenRect& inside, const FrameExtents& frame) {
+  XMoveResizeWindow(x.display, window, inside.x - frame.left, inside.y - frame.top,
+                    static_cast<unsigned>(inside.width), static_cast<unsigned>(inside.height));
+}
+
 void requestFrameExtents(const X11Display& x, Window window) {
   sendToRoot(x, window, x.atoms.netRequestFrameExtents, {0, 0, 0, 0, 0});
 }

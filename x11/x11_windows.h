@@ -41,6 +41,16 @@ void markAsModalDialog(const X11Display& x, Window dialog, Window owner);
 // maximise).
 void placeWindow(const X11Display& x, Window window, const ScreenRect& inside, bool fixedSize);
 
+// Asks for the calendar's window's inside at `inside`, in screen
+// coordinates, with `frame` around it (all 0 where none is known): the
+// request names the frame's top left corner, by the rule the window was made
+// with (north-west gravity, ICCCM 4.1.2.3), and the window's size hints stay
+// as they were. A window manager that remembers where the window stood, to
+// put it back after fullscreen, reads that by the same rule whenever the
+// program moves it: a rule changed in between puts the window back off by
+// the frame.
+void moveInside(const X11Display& x, Window window, const ScreenRect& inside, const FrameExtents& frame);
+
 // Asks a window manager for the frame it will put around `window`, so that
 // _NET_FRAME_EXTENTS comes before the window is mapped; nothing when none
 // supports that.

@@ -407,6 +407,23 @@ class Fullscreen(ScalingTest):
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
+    def test_a_scale_step_right_behind_alt_enter_leaves_the_way_back_where_the_window_stood(self):
+        # The step comes before anyone has made the window fullscreen: it is
+        # asked of the window manager as a move of a window that it is
+        # making fullscreen, whatever becomes of the step itself.
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        windowed = self.x.geometry(program.window)
+        for step in ("Control_L+plus", "Control_L+minus"):
+            with self.subTest(step=step):
+                program.press_keys_at_full_speed(["Alt_L+Return", step])
+                self.wait_for_settled_size(program.window, 1920, 1300, settled=0.5)
+                program.keys("alt+Return")
+                self.wait_for_settled_size(program.window, 640, 400, settled=0.5)
+                self.assertEqual(self.x.geometry(program.window), windowed)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
     def test_the_report_box_over_a_fullscreen_window_is_drawn_at_its_scale(self):
         program = self.start(args=("--fullscreen",))
         self.wait_for_size(program.window, 1920, 1300, at=(0, 0))
