@@ -3,28 +3,29 @@
 
 #include <algorithm>
 
-void SizeCommandQueue::request(SizeCommand command) {
-  if (command == SizeCommand::ToggleFullscreen && count_ > 0 &&
-      commands_[count_ - 1] == SizeCommand::ToggleFullscreen) {
+void SizeCommandQueue::request(WindowCommand command) {
+  if (!changesSize(command)) return;
+  if (command == WindowCommand::ToggleFullscreen && count_ > 0 &&
+      commands_[count_ - 1] == WindowCommand::ToggleFullscreen) {
     --count_;
     return;
   }
   if (count_ < commands_.size()) commands_[count_++] = command;
 }
 
-std::span<const SizeCommand> SizeCommandQueue::take() {
+std::span<const WindowCommand> SizeCommandQueue::take() {
   const std::size_t count = count_;
   count_ = 0;
   return {commands_.data(), count};
 }
 
-std::optional<ScreenSize> sizeAfter(SizeCommand command, ScreenSize from, int startingScale, ScreenSize room) {
+std::optional<ScreenSize> sizeAfter(WindowCommand command, ScreenSize from, int startingScale, ScreenSize room) {
   const auto ofScale = [](int scale) { return ScreenSize{ScreenPixelWidth * scale, ScreenPixelHeight * scale}; };
-  if (command == SizeCommand::StartingScale) return ofScale(startingScale);
+  if (command == WindowCommand::StartingScale) return ofScale(startingScale);
   const ScreenPlacement shown = placeScreen(from.width, from.height);
   // The whole scale shown, or the one the screen is filled above.
   const int whole = largestWholeScale(from.width, from.height);
-  if (command == SizeCommand::ScaleDown) {
+  if (command == WindowCommand::ScaleDown) {
     if (whole == 0) return std::nullopt;
     return ofScale(shown.scale > 0 ? std::max(whole - 1, 1) : whole);
   }

@@ -17,23 +17,30 @@
 #include <span>
 
 #include "desktop/screen_placement.h"
+#include "host/window_command.h"
 
-enum class SizeCommand { ScaleUp, ScaleDown, StartingScale, ToggleFullscreen };
+// Whether `command` changes the window's size: a scale step, Ctrl+0 or the
+// fullscreen toggle.
+constexpr bool changesSize(WindowCommand command) {
+  return command == WindowCommand::ScaleUp || command == WindowCommand::ScaleDown ||
+         command == WindowCommand::StartingScale || command == WindowCommand::ToggleFullscreen;
+}
 
-// The commands asked for in one turn, in order, up to 8 (those past them
+// The size commands asked for in one turn (any other command is not
+// kept), in order, up to 8 (those past them
 // are dropped: a burst of a hundred Ctrl+Plus could not grow a window
 // further). Two toggles in a row undo each other and are never kept, so
 // that however many come at once, an even number leaves the window as it
 // was whatever the window manager has done with the first.
 class SizeCommandQueue {
  public:
-  void request(SizeCommand command);
+  void request(WindowCommand command);
   // The commands asked for since the last take, in order, which it
   // forgets; good until the next request.
-  std::span<const SizeCommand> take();
+  std::span<const WindowCommand> take();
 
  private:
-  std::array<SizeCommand, 8> commands_{};
+  std::array<WindowCommand, 8> commands_{};
   std::size_t count_ = 0;
 };
 
@@ -50,4 +57,4 @@ constexpr int VisibleGrowth = ScreenPixelWidth / 10;
 // whole scale below the one shown (the one it is filled above, or 1 below
 // a whole scale). Nothing when the step changes nothing: Ctrl+Plus with no
 // larger one that fits, Ctrl+Minus below 640x400.
-std::optional<ScreenSize> sizeAfter(SizeCommand command, ScreenSize from, int startingScale, ScreenSize room);
+std::optional<ScreenSize> sizeAfter(WindowCommand command, ScreenSize from, int startingScale, ScreenSize room);

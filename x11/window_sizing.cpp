@@ -17,35 +17,18 @@ WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale
       startingScale_(startingScale),
       managerMakesFullscreen_(x.manager.supports(x.atoms.netWmStateFullscreen)) {}
 
-void WindowSizing::request(WindowCommand command) {
-  switch (command) {
-    case WindowCommand::ScaleUp:
-      pending_.request(SizeCommand::ScaleUp);
-      break;
-    case WindowCommand::ScaleDown:
-      pending_.request(SizeCommand::ScaleDown);
-      break;
-    case WindowCommand::StartingScale:
-      pending_.request(SizeCommand::StartingScale);
-      break;
-    case WindowCommand::ToggleFullscreen:
-      pending_.request(SizeCommand::ToggleFullscreen);
-      break;
-    default:
-      break;
-  }
-}
+void WindowSizing::request(WindowCommand command) { pending_.request(command); }
 
 bool WindowSizing::applyPending(int width, int height) {
-  const std::span<const SizeCommand> commands = pending_.take();
+  const std::span<const WindowCommand> commands = pending_.take();
   // Steps in a row add up to one new size, asked for once: the window's
   // size as the loop knows it lags behind every request not yet answered.
   std::optional<ScreenSize> size;  // none asked for
   // The largest inside that fits the screen with the frame, asked of the
   // server once for the steps of a burst.
   std::optional<ScreenSize> room;
-  for (const SizeCommand command : commands) {
-    if (command == SizeCommand::ToggleFullscreen) {
+  for (const WindowCommand command : commands) {
+    if (command == WindowCommand::ToggleFullscreen) {
       if (size) resizeTo(*size);
       size.reset();
       toggleFullscreen();

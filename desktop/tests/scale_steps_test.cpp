@@ -11,21 +11,21 @@
 
 namespace {
 
-constexpr SizeCommand Up = SizeCommand::ScaleUp;
-constexpr SizeCommand Down = SizeCommand::ScaleDown;
-constexpr SizeCommand Start = SizeCommand::StartingScale;
-constexpr SizeCommand Toggle = SizeCommand::ToggleFullscreen;
+constexpr WindowCommand Up = WindowCommand::ScaleUp;
+constexpr WindowCommand Down = WindowCommand::ScaleDown;
+constexpr WindowCommand Start = WindowCommand::StartingScale;
+constexpr WindowCommand Toggle = WindowCommand::ToggleFullscreen;
 
-std::vector<SizeCommand> kept(SizeCommandQueue& queue, const std::vector<SizeCommand>& asked) {
-  for (const SizeCommand command : asked) queue.request(command);
-  const std::span<const SizeCommand> taken = queue.take();
+std::vector<WindowCommand> kept(SizeCommandQueue& queue, const std::vector<WindowCommand>& asked) {
+  for (const WindowCommand command : asked) queue.request(command);
+  const std::span<const WindowCommand> taken = queue.take();
   return {taken.begin(), taken.end()};
 }
 
 TEST(SizeCommandQueue, TogglesInARowUndoEachOtherAndAllElseIsKeptInOrder) {
   struct Case {
-    std::vector<SizeCommand> asked;
-    std::vector<SizeCommand> kept;
+    std::vector<WindowCommand> asked;
+    std::vector<WindowCommand> kept;
   };
   const std::vector<Case> cases{
       {{}, {}},
@@ -48,8 +48,8 @@ TEST(SizeCommandQueue, TogglesInARowUndoEachOtherAndAllElseIsKeptInOrder) {
 
 TEST(SizeCommandQueue, AToggleAfterATakeIsNotUndoneByTheOneBefore) {
   SizeCommandQueue queue;
-  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeCommand>{Toggle});
-  EXPECT_EQ(kept(queue, {Toggle}), std::vector<SizeCommand>{Toggle});
+  EXPECT_EQ(kept(queue, {Toggle}), std::vector<WindowCommand>{Toggle});
+  EXPECT_EQ(kept(queue, {Toggle}), std::vector<WindowCommand>{Toggle});
 }
 
 // From the window's inside, with the room the display leaves it: whole
@@ -63,7 +63,7 @@ TEST(SizeAfter, WholeScalesWhileTheyFitThenTheLargestFilledOneAndBackDownToWhole
   const ScreenSize framedWide{1920 - 2, 1080 - 21};   // scale 3 does not fit with the frame
   struct Case {
     const char* name;
-    SizeCommand step;
+    WindowCommand step;
     ScreenSize from, room;
     Size expected;
     int starting = 1;  // the scale the window opened with
