@@ -1,0 +1,109 @@
+# SPDX-License-Identifier: MIT
+"""What the Windows build ships (bash scripts/windows.sh): the two programs
+as they must be (static and stripped, importing only Windows' own DLLs, the
+window's program of the GUI subsystem and at most 1 MiB, the console's of
+the console subsystem), the zip, and the installer installed and removed
+silently under wine (msiexec /i and /x with /qn): the programs, the licence
+and the notices in Program Files, the Start menu's shortcut for every user,
+the installed console program printing, and nothing left after removal."""
+
+import os
+import pathlib
+import re
+import subprocess
+import unittest
+import zipfile
+
+import wine
+
+WINDOW = "perpetual-calendar.exe"
+CONSOLE = "perpetual-calendar.com"
+SHIPPED = [WINDOW, CONSOLE, "LICENSE.txt", "copyright.txt"]
+MOST_BYTES = 1024 * 1024
+# The DLLs every Windows has; anything else would have to be shipped beside.
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "msvcrt.dll", "advapi32.dll",
+               "comctl32.dll", "ole32.dll", "shcore.dll", "imm32.dll", "dwmapi.dll", "uxtheme.dll", "winmm.dll"}
+OBJDUMP = "x86_64-w64-mingw32-objdump"
+SUBSYSTEMS = {2: "GUI", 3: "console"}
+
+
+def only(pattern):
+    """The one file of the Windows build that matches `pattern`, or None."""
+    found = sorted(wine.BUILD.glob(pattern))
+    return found[0] if len(found) == 1 else None
+
+
+def headers(program):
+    return subprocess.run([OBJDUMP, "-p", "-h", str(wine.BUILD / program)], capture_output=True, text=True,
+                          check=True, timeout=60).stdout
+
+
+class ShippedPrograms(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wine.skip_unless_built(WINDOW, CONSOLE)
+
+    def test_each_imports_only_system_dlls_and_is_stripped(self):
+        for program, subsystem in ((WINDOW, "GUI"), (CONSOLE, "console")):
+            with self.subTest(program=program):
+                dump = headers(program)
+                imports = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
+                self.assertTrue(imports, "no imports read")
+                self.assertLessEqual(imports, SYSTEM_DLLS)
+                number = int(re.search(r"^Subsystem\s+([0-9a-f]+)", dump, re.M).group(1), 16)
+                self.assertEqual(SUBSYSTEMS.get(number), subsystem)
+                self.assertNotRegex(dump, r"\.debug_", "debugging sections left in")
+                self.assertIn("\tsymbols stripped", dump)
+
+    def test_the_window_program_is_small(self):
+        self.assertLessEqual((wine.BUILD / WINDOW).stat().st_size, MOST_BYTES)
+
+    def test_the_zip_holds_the_programs_and_notices(self):
+        archive = only("perpetual-calendar-*-windows-x64.zip")
+        self.assertIsNotNone(archive, "no zip in the Windows build")
+        with zipfile.ZipFile(archive) as opened:
+            self.assertEqual(sorted(opened.namelist()), sorted(SHIPPED))
+            for program in (WINDOW, CONSOLE):
+                self.assertEqual(opened.read(program), (wine.BUILD / program).read_bytes())
+
+
+class Installer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.package = only("perpetual-calendar-*.msi")
+        if cls.package is None:
+            wine.skip_unless_built("perpetual-calendar-VERSION.msi")
+        wine.prepare()
+        drive = wine.PREFIX / "drive_c"
+        cls.folder = drive / "Program Files" / "Perpetual Calendar"
+        cls.shortcut = drive / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / \
+            "Perpetual Calendar.lnk"
+
+    def msiexec(self, action):
+        return wine.run("msiexec", action, "Z:" + str(self.package).replace("/", "\\"), "/qn",
+                        capture_output=True, timeout=300)
+
+    def tearDown(self):
+        if self.folder.exists():
+            self.msiexec("/x")
+
+    def test_installs_and_removes_silently(self):
+        installed = self.msiexec("/i")
+        self.assertEqual(installed.returncode, 0, installed.stderr)
+        for name in SHIPPED:
+            self.assertTrue((self.folder / name).is_file(), f"{name} not installed")
+        for program in (WINDOW, CONSOLE):
+            self.assertEqual((self.folder / program).read_bytes(), (wine.BUILD / program).read_bytes())
+        self.assertTrue(self.shortcut.is_file(), "no Start menu shortcut for every user")
+        printed = wine.run(str(self.folder / CONSOLE), "2", "2024", capture_output=True, timeout=60)
+        self.assertEqual(printed.returncode, 0)
+        self.assertTrue(printed.stdout.startswith(b"FEBRUARY        2024\n"), printed.stdout[:40])
+
+        removed = self.msiexec("/x")
+        self.assertEqual(removed.returncode, 0, removed.stderr)
+        self.assertFalse(self.folder.exists(), "the program's folder is left after removal")
+        self.assertFalse(self.shortcut.exists(), "the shortcut is left after removal")
+
+
+if __name__ == "__main__":
+    unittest.main()
