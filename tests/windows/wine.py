@@ -68,8 +68,13 @@ def prepare():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
             subprocess.run(["wineserver", "-w"], env=env, timeout=120, check=False)
         # A second server for the same prefix sees the first and ends at once.
-        subprocess.run(["wineserver", f"-p{SERVER_LINGER}"], env=env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=False)
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", f"-p{SERVER_LINGER}"], env=env, timeout=60, check=False, **quiet)
+        # The session's services (services.exe, winedevice.exe, ...) start
+        # with the first program and live as long as the server: started
+        # here, they hold no test's pipes, which a test reading a program's
+        # output would otherwise wait on until the server ended.
+        subprocess.run(["wine", "wineboot"], env=env, timeout=120, check=False, **quiet)
 
 
 def run(program, *arguments, **options):
