@@ -9,7 +9,8 @@ on standard output, the same message on standard error and ends with the
 same status: its C runtime formats and reads numbers as glibc does for the
 calendar, and its output has Linux's bare line feeds. An argument outside
 the ANSI code page reaches it whole. Without an argument to print, it
-starts the window's program beside it and returns at once."""
+starts the window's program beside it and returns at once; cmd.exe runs it,
+not the window's program, for the bare name `perpetual-calendar`."""
 
 import os
 import pathlib
@@ -132,6 +133,22 @@ class WindowStart(unittest.TestCase):
             subprocess.run(["sleep", "0.1"], check=True)
         self.assertEqual(self.record.read_text(encoding="utf-8").splitlines(),
                          ["--scale", "2", "--fullscreen"])
+
+    def test_cmd_runs_the_console_program_for_the_bare_name(self):
+        shutil.copy(wine.BUILD / "tests/command_line_recorder.exe", self.folder / "perpetual-calendar.exe")
+        folder = "Z:" + str(self.folder).replace("/", "\\")
+        env = windows_environment()
+        env["CALENDAR_RECORD"] = "Z:" + str(self.record).replace("/", "\\")
+        for arguments, status in (("2 2024", 0), ("13 2024", 2)):
+            with self.subTest(arguments=arguments):
+                typed = wine.run("cmd", "/c", f"cd /d {folder} && perpetual-calendar {arguments}", env=env,
+                                 capture_output=True, timeout=60)
+                printed = wine.run(str(self.folder / CONSOLE), *arguments.split(), env=env, capture_output=True,
+                                   timeout=60)
+                self.assertEqual(typed.returncode, status)
+                self.assertEqual(typed.stdout, printed.stdout)
+                self.assertEqual(typed.stderr, printed.stderr)
+                self.assertFalse(self.record.exists(), "cmd.exe ran the window's program")
 
     def test_a_missing_window_program_is_reported(self):
         started = self.start("--scale", "2")
