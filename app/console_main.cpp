@@ -10,6 +10,7 @@
 // window program; --help and --version it answers itself, as the launcher
 // on Linux does. The terminal face is not part of the Windows program.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,19 @@
 #include "os/start_program.h"
 
 int main() {
-  prepareConsoleOutput();
+  const bool consoleShowsEscapes = prepareConsoleOutput();
   const std::vector<std::string> words = programArguments();
   std::vector<const char*> arguments;
   for (const std::string& word : words) arguments.push_back(word.c_str());
-  const CommandLine line = parseCommandLine(arguments);
+  CommandLine line = parseCommandLine(arguments);
+  // --color=auto marks today on a terminal that shows it, which Linux tells
+  // by TERM; a Windows console sets none, and is that terminal when it
+  // takes the escapes. NO_COLOR still asks for none.
+  const char* noColor = std::getenv("NO_COLOR");
+  ColorChoice& color = line.options.print.color;
+  if (color == ColorChoice::Auto && consoleShowsEscapes && (noColor == nullptr || *noColor == '\0')) {
+    color = ColorChoice::Always;
+  }
   if (const std::optional<int> status = runWithoutFrontEnd(line)) return *status;
   if (line.options.terminal) {
     printError("on Windows the calendar runs in its window; run perpetual-calendar without --terminal");

@@ -9,5 +9,7 @@
 // ends. Windows only (os/windows_console_output.cpp): a Linux terminal
 // takes the bytes as they are.
 
-// Call once, before anything is written.
-void prepareConsoleOutput();
+// Call once, before anything is written. Returns whether standard output is
+// a console window that shows the escapes: the terminal that printing's
+// --color=auto marks today on, which on Windows sets no TERM to say so.
+bool prepareConsoleOutput();

@@ -9,16 +9,24 @@ on standard output, the same message on standard error and ends with the
 same status: its C runtime formats and reads numbers as glibc does for the
 calendar, and its output has Linux's bare line feeds. An argument outside
 the ANSI code page reaches it whole. Without an argument to print, it
-starts the window's program beside it and returns at once."""
+starts the window's program beside it and returns at once; cmd.exe runs it,
+not the window's program, for the bare name `perpetual-calendar`."""
 
 import os
 import pathlib
+import re
+import shlex
 import shutil
 import subprocess
+import sys
 import tempfile
+import time
 import unittest
 
 import wine
+
+sys.path.insert(0, str(wine.SOURCE / "tests" / "e2e"))
+from calendar_terminal import WAIT_SECONDS, CalendarTerminal  # noqa: E402
 
 CONSOLE = "perpetual-calendar.com"
 NATIVE = os.environ.get("CALENDAR_PROGRAM")
@@ -98,6 +106,69 @@ class ConsolePrinting(unittest.TestCase):
         self.assertNotIn(b"\r", printed.stdout)
 
 
+class InTheConsole(unittest.TestCase):
+    """Printing into a console, where wine's console is a tmux pane: today
+    marked in reverse video, as in a terminal on Linux, though Windows sets
+    no TERM (nothing when NO_COLOR asks for none), and a character outside
+    the console's code page shown whole."""
+
+    @classmethod
+    def setUpClass(cls):
+        wine.skip_unless_built(CONSOLE)
+        wine.prepare()
+
+    def setUp(self):
+        self.terminal = CalendarTerminal(columns=100, rows=30, shell=True)
+
+    def tearDown(self):
+        self.terminal.close()
+
+    def typed(self, arguments, variables=()):
+        """The pane's lines and the status after the console program ran
+        with these arguments, typed at a shell with these variables set."""
+        settings = {key: value for key, value in wine.environment({}).items() if key.startswith("WINE")}
+        settings.update(variables)
+        words = [f"{key}={shlex.quote(value)}" for key, value in settings.items()]
+        self.terminal.type_text(" ".join(["env", "-u", "DISPLAY", *words, "wine", str(wine.BUILD / CONSOLE),
+                                          *map(shlex.quote, arguments)]) + "; echo status=$?")
+        self.terminal.keys("Enter")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            pane = self.terminal.capture()
+            # The typed line, wrapped, may hold "status=$?" at a row's start.
+            ended = [line.text for line in pane.lines if re.fullmatch(r"status=\d+\s*", line.text)]
+            if ended:
+                return pane, int(ended[0].split("=")[1])
+            time.sleep(0.05)
+        self.fail("the console program did not end:\n" + pane.shown())
+
+    def row_with(self, pane, text):
+        found = [line for line in pane.lines if text in line.text]
+        self.assertTrue(found, f"no row holds {text!r}:\n{pane.shown()}")
+        return found[0]
+
+    def test_today_is_marked_in_the_console(self):
+        pane, status = self.typed(["-H", TODAY, "3", "2024"])
+        self.assertEqual(status, 0)
+        # wine's console in a terminal drops each escape's ESC byte and shows
+        # the rest as text; a console that renders the escapes shows 15
+        # inverted. Either way the program wrote the mark around today.
+        week = self.row_with(pane, "11 12 13 14 ")
+        inverted = "".join(week.text[column] for column in sorted(week.inverted))
+        self.assertTrue(inverted == "15" or "14 [7m15[27m 16" in week.text, f"today not marked: {week.text!r}")
+
+    def test_no_color_marks_nothing(self):
+        pane, status = self.typed(["-H", TODAY, "3", "2024"], {"NO_COLOR": "1"})
+        self.assertEqual(status, 0)
+        self.row_with(pane, "11 12 13 14 15 16 17")
+        self.assertEqual([line.text for line in pane.lines if line.inverted], [])
+
+    def test_every_character_shows(self):
+        pane, status = self.typed(["m\u00e4rz", "2024"])
+        self.assertEqual(status, 2)
+        self.row_with(pane, "perpetual-calendar: 'm\u00e4rz' is not a month")
+
+
 class WindowStart(unittest.TestCase):
     """Given nothing to print, the console's program starts the window's,
     found beside it. A folder of the test's own holds a copy of it; the
@@ -132,6 +203,22 @@ class WindowStart(unittest.TestCase):
             subprocess.run(["sleep", "0.1"], check=True)
         self.assertEqual(self.record.read_text(encoding="utf-8").splitlines(),
                          ["--scale", "2", "--fullscreen"])
+
+    def test_cmd_runs_the_console_program_for_the_bare_name(self):
+        shutil.copy(wine.BUILD / "tests/command_line_recorder.exe", self.folder / "perpetual-calendar.exe")
+        folder = "Z:" + str(self.folder).replace("/", "\\")
+        env = windows_environment()
+        env["CALENDAR_RECORD"] = "Z:" + str(self.record).replace("/", "\\")
+        for arguments, status in (("2 2024", 0), ("13 2024", 2)):
+            with self.subTest(arguments=arguments):
+                typed = wine.run("cmd", "/c", f"cd /d {folder} && perpetual-calendar {arguments}", env=env,
+                                 capture_output=True, timeout=60)
+                printed = wine.run(str(self.folder / CONSOLE), *arguments.split(), env=env, capture_output=True,
+                                   timeout=60)
+                self.assertEqual(typed.returncode, status)
+                self.assertEqual(typed.stdout, printed.stdout)
+                self.assertEqual(typed.stderr, printed.stderr)
+                self.assertFalse(self.record.exists(), "cmd.exe ran the window's program")
 
     def test_a_missing_window_program_is_reported(self):
         started = self.start("--scale", "2")

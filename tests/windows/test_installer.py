@@ -85,6 +85,27 @@ class Installer(unittest.TestCase):
         menu = pathlib.Path("Microsoft", "Windows", "Start Menu", "Programs", "Perpetual Calendar.lnk")
         return [self.drive / "ProgramData" / menu, *(self.drive / "users").glob(f"*/AppData/Roaming/{menu}")]
 
+    def table(self, name):
+        """The rows of one of the package's tables, as lists of fields."""
+        exported = subprocess.run(["msiinfo", "export", str(self.package), name], capture_output=True, text=True,
+                                  check=True, timeout=60).stdout
+        return [line.split("\t") for line in exported.splitlines()[3:]]
+
+    def test_the_package_installs_per_machine_for_x64_without_a_reboot(self):
+        # What wine does not show: Windows puts a per-machine install's
+        # shortcut in the common Start menu.
+        properties = dict(row[:2] for row in self.table("Property"))
+        self.assertEqual(properties.get("ALLUSERS"), "1")
+        self.assertEqual(properties.get("REBOOT"), "ReallySuppress")
+        self.assertIn(["INSTALLDIR", "ProgramFiles64Folder", "Perpetual Calendar"], self.table("Directory"))
+        shortcuts = self.table("Shortcut")
+        self.assertEqual([row[:5] for row in shortcuts],
+                         [["StartMenuShortcut", "ProgramMenuFolder", "Perpetual Calendar", "WindowProgram",
+                           "Calendar"]])
+        summary = subprocess.run(["msiinfo", "suminfo", str(self.package)], capture_output=True, text=True,
+                                 check=True, timeout=60).stdout
+        self.assertIn("Template: x64;", summary)
+
     def msiexec(self, action):
         return wine.run("msiexec", action, "Z:" + str(self.package).replace("/", "\\"), "/qn",
                         capture_output=True, timeout=300)
