@@ -14,8 +14,9 @@ import subprocess
 import time
 import unittest
 
-from calendar_window import POLL_SECONDS, WAIT_SECONDS
+from calendar_window import FONT, POLL_SECONDS, WAIT_SECONDS, X_PROBE
 from expected_screens import REPORT_TITLE, YEAR_QUESTION, first_month, questions
+from screen_decoder import decode_cells
 from window_checks import MONTH_13, DialogueChecks, StopChecks, WindowHelpers
 from wine_session import WineSession
 from x_server import end_process
@@ -75,6 +76,21 @@ class Dialogue(DialogueChecks, WineWindowTest):
         program = self.start()
         self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1, placed=(0, 0, 640, 400))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_the_cursor_blinks_while_a_question_waits(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        # The cursor's cell alone, read again and again: lit, then dark, or
+        # the other way round, within two blink phases and a bit.
+        seen = set()
+        deadline = time.monotonic() + 3
+        while seen != {True, False} and time.monotonic() < deadline:
+            cell = self.x.tool(X_PROBE, "capture", program.window, "48", "0", "8", "16").stdout
+            seen.add(decode_cells(cell, FONT, scale=1).cursor is not None)
+            time.sleep(POLL_SECONDS)
+        self.assertEqual(seen, {True, False}, "the cursor's looks seen")
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
