@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ReportKey::Yes},
         PressCase{"NByItsCap", 'N', false, 'N', None, "n", {oneCodeKey('n')}, false, WindowCommand::None,
                   ReportKey::No},
+        // An input method's character comes without a key of its own.
+        PressCase{"CharacterWithoutAKey", 0, false, 0, None, "\xc3\xa9", {oneCodeKey(0x82)}},
         PressCase{"CtrlYAnswersNothing", 'Y', false, 'Y', Ctrl, "\x19", {oneCodeKey(25)}}),
     [](const testing::TestParamInfo<PressCase>& pressed) { return std::string(pressed.param.name); });
 
