@@ -154,8 +154,7 @@ LRESULT WindowLoop::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The screen stays at its size in device pixels, where Windows
       // suggests the window goes.
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_CLOSE:

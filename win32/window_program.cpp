@@ -57,7 +57,8 @@ int runInWindow(int scale, bool fullscreen) {
   // Where Windows gave the frame another size than it said, the client
   // area is made the scale's.
   const FrameExtents made = frameOf(window);
-  if (const std::optional<ScreenRect> now = insideOf(window); now && (now->width != inside.width || now->height != inside.height)) {
+  if (const std::optional<ScreenRect> now = insideOf(window);
+      now && (now->width != inside.width || now->height != inside.height)) {
     moveInside(window, inside, made);
   }
   WindowSizing sizing(window, fitting);
