@@ -284,6 +284,16 @@ class Scaling(WineWindowTest):
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
+    def test_fullscreen_option_opens_the_window_fullscreen(self):
+        program = self.start("--fullscreen")
+        self.wait_for_size(program, 1600, 1000)
+        program.wait_for_screen([YEAR_QUESTION], scale=0, placed=(0, 0, 1600, 1000))
+        program.keys("alt+Return")
+        self.wait_for_size(program, 640, 400)
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
     def test_a_size_given_by_the_user_shows_the_screen_as_on_linux(self):
         program = self.start()
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
