@@ -16,6 +16,9 @@ namespace {
 // still in use: _Exit skips every destructor that would tear them down.
 [[noreturn]] void leave(int status) { std::_Exit(status); }
 
+// Posted to the window when it was activated while a report box is up.
+constexpr UINT BoxTakesKeyboard = WM_APP + 1;
+
 }  // namespace
 
 WindowLoop::WindowLoop(HWND window, int width, int height, WindowSizing& sizing)
@@ -128,12 +131,13 @@ LRESULT WindowLoop::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ACTIVATE:
-      // The box up keeps the keyboard, as a modal box does.
-      if (LOWORD(wParam) != WA_INACTIVE && reportBoxUp() != nullptr) {
-        SetForegroundWindow(reportBoxUp());
-        return 0;
-      }
+      // The box up keeps the keyboard, as a modal box does: it is given
+      // back once the window's activation is over.
+      if (LOWORD(wParam) != WA_INACTIVE && reportBoxUp() != nullptr) PostMessageW(window_, BoxTakesKeyboard, 0, 0);
       break;
+    case BoxTakesKeyboard:
+      if (HWND box = reportBoxUp()) SetForegroundWindow(box);
+      return 0;
     case WM_SYSCOMMAND:
       // Alt opens no menu: the keys are the calendar's.
       if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;

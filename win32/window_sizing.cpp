@@ -12,25 +12,10 @@ DWORD WindowSizing::visibility() const {
 }
 
 bool WindowSizing::applyPending(int width, int height) {
-  const std::span<const WindowCommand> commands = pending_.take();
-  // Steps in a row add up to one new size, set once.
-  std::optional<ScreenSize> size;
-  for (const WindowCommand command : commands) {
-    if (command == WindowCommand::ToggleFullscreen) {
-      if (size) resizeTo(*size);
-      size.reset();
-      toggleFullscreen();
-    } else if (!fullscreen_) {  // fullscreen has the monitor's size: there is no other to step to
-      const ScreenSize room = roomInside(usableArea(window_), frameOf(window_));
-      if (const std::optional<ScreenSize> next =
-              sizeAfter(command, size.value_or(ScreenSize{width, height}), startingScale_, room)) {
-        size = next;
-      }
-    }
-  }
-  if (size) resizeTo(*size);
-  return !commands.empty();
+  return applySizeCommands(pending_.take(), ScreenSize{width, height}, startingScale_, *this);
 }
+
+ScreenSize WindowSizing::room() { return roomInside(usableArea(window_), frameOf(window_)); }
 
 void WindowSizing::toggleFullscreen() {
   if (fullscreen_) {

@@ -13,7 +13,7 @@
 #include "host/window_command.h"
 #include "win32/windows_headers.h"
 
-class WindowSizing {
+class WindowSizing final : SizedWindow {
  public:
   // `startingScale`: the whole scale that the window opened with.
   WindowSizing(HWND window, int startingScale) : window_(window), startingScale_(startingScale) {}
@@ -25,11 +25,12 @@ class WindowSizing {
   // now; true when there was anything.
   bool applyPending(int width, int height);
   // Makes the window fullscreen, or windowed again as it was before.
-  void toggleFullscreen();
-  bool fullscreen() const { return fullscreen_; }
+  void toggleFullscreen() override;
 
  private:
-  void resizeTo(ScreenSize size);
+  bool fullscreen() const override { return fullscreen_; }
+  ScreenSize room() override;
+  void resizeTo(ScreenSize size) override;
   DWORD visibility() const;
 
   HWND window_;
