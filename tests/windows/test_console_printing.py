@@ -180,7 +180,9 @@ class WindowStart(unittest.TestCase):
         wine.prepare()
 
     def setUp(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp(dir=wine.BUILD))
+        # A blank and a character outside the ANSI code page in the path, as
+        # in "C:\\Program Files\\..." or a user's own folder.
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="calendar caf\u00e9 ", dir=wine.BUILD))
         shutil.copy(wine.BUILD / CONSOLE, self.folder / CONSOLE)
         self.record = self.folder / "command-line.txt"
 
@@ -206,12 +208,12 @@ class WindowStart(unittest.TestCase):
 
     def test_cmd_runs_the_console_program_for_the_bare_name(self):
         shutil.copy(wine.BUILD / "tests/command_line_recorder.exe", self.folder / "perpetual-calendar.exe")
-        folder = "Z:" + str(self.folder).replace("/", "\\")
         env = windows_environment()
         env["CALENDAR_RECORD"] = "Z:" + str(self.record).replace("/", "\\")
         for arguments, status in (("2 2024", 0), ("13 2024", 2)):
             with self.subTest(arguments=arguments):
-                typed = wine.run("cmd", "/c", f"cd /d {folder} && perpetual-calendar {arguments}", env=env,
+                # cmd.exe starts in the folder, as after a cd there.
+                typed = wine.run("cmd", "/c", f"perpetual-calendar {arguments}", env=env, cwd=self.folder,
                                  capture_output=True, timeout=60)
                 printed = wine.run(str(self.folder / CONSOLE), *arguments.split(), env=env, capture_output=True,
                                    timeout=60)

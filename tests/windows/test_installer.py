@@ -5,12 +5,14 @@ window's program of the GUI subsystem and at most 1 MiB, the console's of
 the console subsystem), the zip, and the installer installed and removed
 silently under wine (msiexec /i and /x with /qn): the programs, the licence
 and the notices in Program Files, the Start menu's shortcut,
-the installed console program printing, and nothing left after removal."""
+the installed console program printing, nothing left after removal, and a
+newer version replacing the one installed."""
 
-import os
 import pathlib
 import re
+import shutil
 import subprocess
+import tempfile
 import unittest
 import zipfile
 
@@ -59,7 +61,7 @@ class ShippedPrograms(unittest.TestCase):
         self.assertLessEqual((wine.BUILD / WINDOW).stat().st_size, MOST_BYTES)
 
     def test_the_zip_holds_the_programs_and_notices(self):
-        archive = only("perpetual-calendar-*-windows-x64.zip")
+        archive = only("perpetual-calendar-[0-9]*-windows-x64.zip")
         self.assertIsNotNone(archive, "no zip in the Windows build")
         with zipfile.ZipFile(archive) as opened:
             self.assertEqual(sorted(opened.namelist()), sorted(SHIPPED))
@@ -70,7 +72,7 @@ class ShippedPrograms(unittest.TestCase):
 class Installer(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.package = only("perpetual-calendar-*.msi")
+        cls.package = only("perpetual-calendar-[0-9]*.msi")
         if cls.package is None:
             wine.skip_unless_built("perpetual-calendar-VERSION.msi")
         wine.prepare()
@@ -106,13 +108,42 @@ class Installer(unittest.TestCase):
                                  check=True, timeout=60).stdout
         self.assertIn("Template: x64;", summary)
 
-    def msiexec(self, action):
-        return wine.run("msiexec", action, "Z:" + str(self.package).replace("/", "\\"), "/qn",
+    def msiexec(self, action, package=None):
+        package = package or self.package
+        return wine.run("msiexec", action, "Z:" + str(package).replace("/", "\\"), "/qn",
                         capture_output=True, timeout=300)
 
     def tearDown(self):
-        if self.folder.exists():
-            self.msiexec("/x")
+        for package in (getattr(self, "newer", None), self.package):
+            if package is not None and self.folder.exists():
+                self.msiexec("/x", package)
+
+    def registered_versions(self):
+        """The versions of the calendar that Programs and Features lists."""
+        listed = wine.run("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall", "/s",
+                          capture_output=True, text=True, timeout=120).stdout
+        versions = []
+        for key in listed.split("HKEY_")[1:]:
+            values = dict(re.findall(r"^[ \t]+(\w+)[ \t]+REG_\w+[ \t]*(.*?)[ \t]*$", key, re.M))
+            if values.get("DisplayName") == "Perpetual Calendar":
+                versions.append(values.get("DisplayVersion"))
+        return versions
+
+    def test_a_newer_version_replaces_the_installed_one(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        self.newer = folder / "perpetual-calendar-newer.msi"
+        version = self.package.name.removeprefix("perpetual-calendar-").removesuffix(".msi")
+        subprocess.run(["wixl", "-a", "x64", "-D", f"Version={version}.1", "-o", str(self.newer),
+                        str(wine.SOURCE / "packaging" / "windows" / "perpetual-calendar.wxs")],
+                       cwd=wine.BUILD / "installer", check=True, capture_output=True, timeout=120)
+        self.assertEqual(self.msiexec("/i").returncode, 0)
+        self.assertEqual(self.registered_versions(), [version])
+        self.assertEqual(self.msiexec("/i", self.newer).returncode, 0)
+        self.assertEqual(self.registered_versions(), [f"{version}.1"])
+        self.assertEqual(self.msiexec("/x", self.newer).returncode, 0)
+        self.assertEqual(self.registered_versions(), [])
+        self.assertFalse(self.folder.exists())
 
     def test_installs_and_removes_silently(self):
         installed = self.msiexec("/i")
