@@ -39,6 +39,7 @@ void WindowLoop::run(int show) {
   host_.start();
   for (;;) {
     takeMessages();
+    sizing_.keepPlacement();
     if (sizing_.applyPending(painter_.width(), painter_.height())) drawDue_ = true;
     clipboard_.serve(host_.screen());
     host_.passTime();

@@ -5,6 +5,21 @@
 
 #include "win32/win32_windows.h"
 
+namespace {
+
+// How long after a change of fullscreen the window is kept where the change
+// put it, and how many times at most it is put back there.
+constexpr std::chrono::milliseconds PlacementKept{1000};
+constexpr int MostReplacements = 3;
+
+ScreenRect outerRectOf(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+}  // namespace
+
 // The window's visibility, kept through a change of style: a window made
 // fullscreen before it is first shown stays hidden until then.
 DWORD WindowSizing::visibility() const {
@@ -24,6 +39,7 @@ void WindowSizing::toggleFullscreen() {
     SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     moveInside(window_, windowed_, frameOf(window_));
     if (wasMaximised_) ShowWindow(window_, SW_MAXIMIZE);
+    keep(outerRectOf(window_));
     return;
   }
   wasMaximised_ = IsZoomed(window_) != FALSE;
@@ -33,6 +49,24 @@ void WindowSizing::toggleFullscreen() {
   fullscreen_ = true;
   SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | visibility()));
   SetWindowPos(window_, HWND_TOP, monitor.x, monitor.y, monitor.width, monitor.height, SWP_FRAMECHANGED);
+  keep(monitor);
+}
+
+void WindowSizing::keep(const ScreenRect& outer) {
+  kept_ = outer;
+  keptUntil_ = std::chrono::steady_clock::now() + PlacementKept;
+  replacements_ = 0;
+}
+
+void WindowSizing::keepPlacement() {
+  if (!kept_ || IsIconic(window_)) return;
+  if (std::chrono::steady_clock::now() > keptUntil_ || replacements_ >= MostReplacements) {
+    kept_.reset();
+    return;
+  }
+  if (outerRectOf(window_) == *kept_) return;
+  ++replacements_;
+  SetWindowPos(window_, nullptr, kept_->x, kept_->y, kept_->width, kept_->height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Grows or shrinks the window about its centre, kept with its frame on its

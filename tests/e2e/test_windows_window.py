@@ -45,6 +45,11 @@ class WineWindowTest(WindowHelpers, unittest.TestCase):
     def assertEndsWithStatus0AndClosesItsWindow(self, program):
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertEqual(program.output.decode(errors="replace"), "", "the program writes nothing")
+        # The X server takes the windows down as it notices the connection
+        # gone, which on a busy machine may come a moment after the exit.
+        deadline = time.monotonic() + WAIT_SECONDS
+        while program.windows_titled("Untitled") and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
         self.assertEqual(program.windows_titled("Untitled"), [])
 
     def wait_for_box(self, program, other_than=()):
