@@ -145,6 +145,21 @@ class Reports(WineWindowTest):
                 self.assertEndsWithStatus0AndClosesItsWindow(program)
                 self.assertEqual(program.windows_titled(REPORT_TITLE), [])
 
+    def test_repeats_of_a_key_held_as_the_box_comes_up_answer_nothing(self):
+        program = self.start()
+        # The Enter that answers the last question stays down: the X
+        # server repeats it into the box that comes up.
+        program.keys(*MONTH_13[:-1])
+        self.x.tool("xdotool", "keydown", "Return")
+        try:
+            box = self.wait_for_box(program)
+            time.sleep(1.5)  # the server's repeat starts after 660 ms, 25 a second
+        finally:
+            self.x.tool("xdotool", "keyup", "Return")
+        self.assertBoxStaysUp(program, box)
+        program.keys("n")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
     def test_closing_the_box_counts_as_no(self):
         program, box = self.open_report()
         program.close_button(box)
