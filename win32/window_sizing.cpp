@@ -9,7 +9,7 @@ namespace {
 
 // How long after a change of fullscreen the window is kept where the change
 // put it, and how many times at most it is put back there.
-constexpr std::chrono::milliseconds PlacementKept{1000};
+constexpr std::chrono::milliseconds PlacementKept{3000};
 constexpr int MostReplacements = 3;
 
 ScreenRect outerRectOf(HWND window) {
