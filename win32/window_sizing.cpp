@@ -8,9 +8,11 @@
 namespace {
 
 // How long after a change of fullscreen the window is kept where the change
-// put it, and how many times at most it is put back there.
+// put it, and how many times at most it is put back there: a window
+// manager may move it more than once meanwhile, and one that never gives in
+// is not fought for long.
 constexpr std::chrono::milliseconds PlacementKept{3000};
-constexpr int MostReplacements = 3;
+constexpr int MostReplacements = 20;
 
 ScreenRect outerRectOf(HWND window) {
   RECT outer{};
