@@ -50,8 +50,8 @@ int runInWindow(int scale, bool fullscreen) {
   const int fitting = fittingScale(scale, usable, frame);
   const ScreenRect inside =
       centredInside(usable, ScreenPixelWidth * fitting, ScreenPixelHeight * fitting, frame, usable);
-  HWND window = CreateWindowExW(0, ClassName, L"Untitled", WindowedStyle, inside.x - frame.left, inside.y - frame.top,
-                                inside.width + frame.left + frame.right, inside.height + frame.top + frame.bottom,
+  const ScreenRect outer = outerOf(inside, frame);
+  HWND window = CreateWindowExW(0, ClassName, L"Untitled", WindowedStyle, outer.x, outer.y, outer.width, outer.height,
                                 nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   // Where Windows gave the frame another size than it said, the client

@@ -38,8 +38,7 @@ void WindowSizing::toggleFullscreen() {
   if (fullscreen_) {
     fullscreen_ = false;
     SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WindowedStyle | visibility()));
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    moveInside(window_, windowed_, frameOf(window_));
+    placeWithStyle(outerOf(windowed_, frameOfStyle(WindowedStyle)));
     if (wasMaximised_) ShowWindow(window_, SW_MAXIMIZE);
     keep(outerRectOf(window_));
     return;
@@ -50,8 +49,19 @@ void WindowSizing::toggleFullscreen() {
   const ScreenRect monitor = monitorArea(window_);
   fullscreen_ = true;
   SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | visibility()));
-  SetWindowPos(window_, HWND_TOP, monitor.x, monitor.y, monitor.width, monitor.height, SWP_FRAMECHANGED);
+  placeWithStyle(monitor);
+  SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   keep(monitor);
+}
+
+// The new style takes effect with the new size, which makes Windows compute
+// the frame again; SWP_FRAMECHANGED is asked for only where the size stays,
+// since wine maps a window again for it, and a window manager may then
+// place it anew after the move.
+void WindowSizing::placeWithStyle(const ScreenRect& outer) {
+  const UINT frameChanged = outerRectOf(window_) == outer ? SWP_FRAMECHANGED : 0;
+  SetWindowPos(window_, nullptr, outer.x, outer.y, outer.width, outer.height,
+               SWP_NOZORDER | SWP_NOACTIVATE | frameChanged);
 }
 
 void WindowSizing::keep(const ScreenRect& outer) {

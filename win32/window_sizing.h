@@ -47,6 +47,8 @@ class WindowSizing final : SizedWindow {
   SizeSteps steps_;
   bool fullscreen_ = false;
   void keep(const ScreenRect& outer);
+  // Gives the window this rectangle, frame included, under the style just set.
+  void placeWithStyle(const ScreenRect& outer);
 
   ScreenRect windowed_{};  // the client area before fullscreen
   bool wasMaximised_ = false;
