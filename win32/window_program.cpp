@@ -62,7 +62,10 @@ int runInWindow(int scale, bool fullscreen) {
     moveInside(window, inside, made);
   }
   WindowSizing sizing(window, fitting);
-  if (fullscreen) sizing.toggleFullscreen();
+  // Fullscreen in the loop's first turn, once the window is shown at its
+  // scale: the place it comes back to is then one it had, for Windows and
+  // for a window manager alike.
+  if (fullscreen) sizing.request(WindowCommand::ToggleFullscreen);
   const std::optional<ScreenRect> shown = insideOf(window);
   WindowLoop loop(window, shown ? shown->width : inside.width, shown ? shown->height : inside.height, sizing);
   loop.run(fullscreen ? SW_SHOWNORMAL : startingShow());
