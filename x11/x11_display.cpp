@@ -27,6 +27,7 @@ constexpr std::array AtomNames = {
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
     "WM_STATE",
+    "WM_LOCALE_NAME",
     "UTF8_STRING",
     "_NET_WM_NAME",
     "_NET_WM_PID",
@@ -190,10 +191,15 @@ ScreenRect screenArea(const X11Display& x) {
 
 ScreenRect usableArea(const X11Display& x) {
   const std::vector<long> areas = longsOf(x.display, x.root, x.atoms.netWorkarea, XA_CARDINAL, 4096);
-  const std::vector<long> current = longsOf(x.display, x.root, x.atoms.netCurrentDesktop, XA_CARDINAL, 1);
-  std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current[0]);
-  if (4 * desktop + 4 > areas.size()) desktop = 0;
   if (areas.size() < 4) return screenArea(x);
+  // Which desktop is current matters only where there are several areas:
+  // asking costs the start a round trip.
+  std::size_t desktop = 0;
+  if (areas.size() >= 8) {
+    const std::vector<long> current = longsOf(x.display, x.root, x.atoms.netCurrentDesktop, XA_CARDINAL, 1);
+    if (!current.empty()) desktop = static_cast<std::size_t>(current[0]);
+  }
+  if (4 * desktop + 4 > areas.size()) desktop = 0;
   const long* area = &areas[4 * desktop];
   return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
