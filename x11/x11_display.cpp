@@ -133,7 +133,9 @@ bool chooseVisual(X11Display& x) {
   } else {
     found = visualsOf(x.display, 0, wanted, visuals);
     std::vector<VisualOffer> offers;
-    for (const XVisualInfo& visual : visuals) offers.push_back({visual.visualid, visual.c_class == TrueColor, visual.depth});
+    for (const XVisualInfo& visual : visuals) {
+      offers.push_back({visual.visualid, visual.c_class == TrueColor, visual.depth});
+    }
     ids = visualsToTry(offers, defaultDepth);
   }
   for (const unsigned long id : ids) {
