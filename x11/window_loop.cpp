@@ -81,10 +81,13 @@ void WindowLoop::run() {
 
 void WindowLoop::takeEvents() {
   // After a wait that only the time ended, nothing can be on the socket:
-  // only what Xlib has queued already is looked at, without a read.
-  const int reading = std::exchange(connectionReadable_, false) ? QueuedAfterReading : QueuedAlready;
+  // only what Xlib has queued already is looked at, without a read. After a
+  // wait that found the socket readable, it is read once, until it is empty;
+  // what comes while these events are handled is left for the next wait,
+  // which finds it at once, so that a key costs no second read.
+  int reading = std::exchange(connectionReadable_, false) ? QueuedAfterReading : QueuedAlready;
   // A stop signal cuts a burst short: what is left of it is never needed.
-  while (!stopSignalCame() && XEventsQueued(x_.display, reading) > 0) {
+  while (!stopSignalCame() && XEventsQueued(x_.display, std::exchange(reading, QueuedAlready)) > 0) {
     XEvent event;
     XNextEvent(x_.display, &event);
     // A key before the first frame: the input method composes it too.

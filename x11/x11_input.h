@@ -10,8 +10,9 @@
 // press carries all there is to know, and a key costs one event, one
 // wake-up. The input method (the locale's compose table, cached by
 // x11/compose_cache.h) is opened once the first frame is out, or at
-// the first key if that comes sooner: the window shows its screen without
-// waiting for it.
+// the first key if that comes sooner, and the keyboard's modifiers are
+// found then (two round trips: the modifier map and the keyboard's map):
+// the window shows its screen without waiting for either.
 //
 // An input method server (XMODIFIERS's) is another program, which may go
 // away or stop answering at any time. When it goes away, Xlib closes the
@@ -43,10 +44,11 @@ class X11Input {
   X11Input(const X11Input&) = delete;
   X11Input& operator=(const X11Input&) = delete;
 
-  // Opens the input method (XMODIFIERS's, else Xlib's own) in the locale's
-  // character type, or the C locale's where Xlib has none for it, and has
-  // the window listen to the events it needs as well, releases left out;
-  // without one, presses are looked up without it. Once; true once done.
+  // Finds the keyboard's modifiers and opens the input method (XMODIFIERS's,
+  // else Xlib's own) in the locale's character type, or the C locale's
+  // where Xlib has none for it, and has the window listen to the events it
+  // needs as well, releases left out; without one, presses are looked up
+  // without it. Once, before the first press is looked up; true once done.
   void openInputMethod();
   bool inputMethodTried() const { return tried_; }
 
