@@ -22,9 +22,11 @@ function(calendar_unit_tests target)
   calendar_enable_warnings(${target})
   set(properties LABELS unit)
   # A folder's label reaches every test in it (gtest_discover_tests takes
-  # no list as a property's value).
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  get_filename_component(folder ${folder} NAME)
+  # no list as a property's value). The front end's folder is the first
+  # below the project's, never a folder above it (a checkout may be named
+  # after a front end).
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${folder}")
   if(folder IN_LIST CALENDAR_FRONT_END_LABELS)
     set_property(DIRECTORY APPEND PROPERTY LABELS ${folder})
   endif()
