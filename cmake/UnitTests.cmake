@@ -13,7 +13,7 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-set(CALENDAR_FRONT_END_LABELS x11 terminal web)
+set(CALENDAR_FRONT_END_LABELS x11 wayland terminal web)
 
 function(calendar_unit_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 unit "" "PREFIX;TIMEOUT" "SOURCES;LIBRARIES")

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "wayland/toplevel_window.h"
+
+#include <algorithm>
+
+#include "wayland/output_scale.h"
+#include "xdg-decoration-unstable-v1-client.h"
+#include "xdg-shell-client.h"
+
+namespace {
+
+// As the desktop entry names the program.
+constexpr const char* AppId = "perpetual-calendar";
+
+}  // namespace
+
+Toplevel::Toplevel(WaylandDisplay& display, const std::string& title, const Toplevel* parent) : display_(display) {
+  surface_ = wl_compositor_create_surface(display.compositor);
+  static const wl_surface_listener surfaceListener{surfaceEnter, surfaceLeave};
+  wl_surface_add_listener(surface_, &surfaceListener, this);
+  shellSurface_ = xdg_wm_base_get_xdg_surface(display.shell, surface_);
+  static const xdg_surface_listener shellListener{shellConfigure};
+  xdg_surface_add_listener(shellSurface_, &shellListener, this);
+  toplevel_ = xdg_surface_get_toplevel(shellSurface_);
+  // The shell is bound at version 2: the bounds and capabilities of later
+  // versions never come.
+  static const xdg_toplevel_listener toplevelListener{toplevelConfigure, toplevelClose, nullptr, nullptr};
+  xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
+  xdg_toplevel_set_title(toplevel_, title.c_str());
+  xdg_toplevel_set_app_id(toplevel_, AppId);
+  if (parent != nullptr) xdg_toplevel_set_parent(toplevel_, parent->toplevel_);
+  if (display.decorations != nullptr) {
+    decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(display.decorations, toplevel_);
+    zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  }
+  wl_surface_commit(surface_);
+}
+
+Toplevel::~Toplevel() {
+  if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
+  xdg_toplevel_destroy(toplevel_);
+  xdg_surface_destroy(shellSurface_);
+  wl_surface_destroy(surface_);
+}
+
+ToplevelConfigure Toplevel::takeConfigure() {
+  if (pendingSerial_) {
+    xdg_surface_ack_configure(shellSurface_, *pendingSerial_);
+    pendingSerial_.reset();
+    configured_ = proposed_;
+    configuredOnce_ = true;
+  }
+  return configured_;
+}
+
+int Toplevel::bufferScale() const {
+  std::vector<int> entered;
+  for (wl_output* output : entered_) {
+    if (const WaylandOutput* known = display_.find(output)) entered.push_back(known->scale);
+  }
+  return bufferScaleOf(entered, display_.scales());
+}
+
+void Toplevel::setFixedSize(int width, int height) {
+  xdg_toplevel_set_min_size(toplevel_, width, height);
+  xdg_toplevel_set_max_size(toplevel_, width, height);
+}
+
+void Toplevel::setMinimumSize(int width, int height) { xdg_toplevel_set_min_size(toplevel_, width, height); }
+
+void Toplevel::setFullscreen(bool fullscreen) {
+  if (fullscreen) {
+    xdg_toplevel_set_fullscreen(toplevel_, nullptr);
+  } else {
+    xdg_toplevel_unset_fullscreen(toplevel_);
+  }
+}
+
+void Toplevel::surfaceEnter(void* data, wl_surface*, wl_output* output) {
+  static_cast<Toplevel*>(data)->entered_.push_back(output);
+  ++static_cast<Toplevel*>(data)->display_.outputChanges;
+}
+
+void Toplevel::surfaceLeave(void* data, wl_surface*, wl_output* output) {
+  auto& entered = static_cast<Toplevel*>(data)->entered_;
+  entered.erase(std::remove(entered.begin(), entered.end(), output), entered.end());
+  ++static_cast<Toplevel*>(data)->display_.outputChanges;
+}
+
+void Toplevel::shellConfigure(void* data, xdg_surface*, uint32_t serial) {
+  static_cast<Toplevel*>(data)->pendingSerial_ = serial;
+}
+
+void Toplevel::toplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array* states) {
+  auto* self = static_cast<Toplevel*>(data);
+  self->proposed_.width = width;
+  self->proposed_.height = height;
+  self->proposed_.fullscreen = false;
+  const auto* state = static_cast<const uint32_t*>(states->data);
+  for (std::size_t i = 0; i < states->size / sizeof(uint32_t); ++i) {
+    if (state[i] == XDG_TOPLEVEL_STATE_FULLSCREEN) self->proposed_.fullscreen = true;
+  }
+}
+
+void Toplevel::toplevelClose(void* data, xdg_toplevel*) { static_cast<Toplevel*>(data)->closeRequested_ = true; }
