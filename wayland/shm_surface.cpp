@@ -118,9 +118,13 @@ bool ShmSurface::show(int bufferScale, bool force) {
       unshown_.width > 0 && bufferScale == shownScale_ ? unshown_ : PixelArea{0, 0, width_, height_};
   wl_surface_damage_buffer(surface_, damaged.x, damaged.y, damaged.width, damaged.height);
   shownScale_ = bufferScale;
-  frameCallback_ = wl_surface_frame(surface_);
-  static const wl_callback_listener frameListener{frameDone};
-  wl_callback_add_listener(frameCallback_, &frameListener, this);
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastShown_ < FrameInterval) {
+    frameCallback_ = wl_surface_frame(surface_);
+    static const wl_callback_listener frameListener{frameDone};
+    wl_callback_add_listener(frameCallback_, &frameListener, this);
+  }
+  lastShown_ = now;
   wl_surface_commit(surface_);
   unshown_ = {};
   forced_ = false;

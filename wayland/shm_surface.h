@@ -5,15 +5,19 @@
 // and shown through wl_shm buffers of XRGB8888, as the painters' default
 // format is. Showing copies into a buffer the compositor does not hold only
 // what that buffer lacks (wayland/buffer_ring.h), attaches it, damages in
-// buffer pixels only what was put since the last frame, asks for a frame
-// callback and commits. The next frame waits for that callback, so that
-// the program draws no faster than the compositor shows, and for a
-// buffer's release where all are held: what is painted meanwhile is kept
-// and shown with the next frame.
+// buffer pixels only what was put since the last frame and commits. A
+// frame that follows the one before it within FrameInterval (a burst:
+// typing, a paste, a resize) asks for a frame callback, and the next frame
+// waits for it, so that the program draws no faster than the compositor
+// shows; a frame on its own (the cursor's blink while a question waits)
+// asks for none, and costs the loop no second wake-up. A frame also waits
+// for a buffer's release where all are held: what is painted meanwhile is
+// kept and shown with the next frame.
 
 #include <wayland-client.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -21,6 +25,10 @@
 #include "desktop/pixel_target.h"
 #include "wayland/buffer_ring.h"
 #include "wayland/wayland_display.h"
+
+// A frame of a display of 60 Hz: frames closer together than this are a
+// burst, which frame callbacks pace.
+constexpr std::chrono::milliseconds FrameInterval{16};
 
 class ShmSurface final : public PixelTarget {
  public:
@@ -71,5 +79,6 @@ class ShmSurface final : public PixelTarget {
   std::array<Buffer, BufferRing::MostBuffers> buffers_{};
   PixelArea unshown_{};  // put since the last frame was shown
   bool forced_ = false;
-  wl_callback* frameCallback_ = nullptr;  // the last frame's, until it is shown
+  wl_callback* frameCallback_ = nullptr;  // asked for by the last frame, until it is shown
+  std::chrono::steady_clock::time_point lastShown_{};
 };
