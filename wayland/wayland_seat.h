@@ -42,6 +42,7 @@ class WaylandSeat {
   void repeatKeys();
 
   std::uint32_t lastSerial() const { return serial_; }
+  wl_seat* seat() const { return seat_; }
   wl_surface* keyboardSurface() const { return keyboardSurface_; }
 
  private:

@@ -48,6 +48,7 @@ WaylandLoop::WaylandLoop(WaylandDisplay& display, int scale, bool fullscreen, co
       host_(leave, CalendarHost::Clock::now, FaceLook{.cursorBlinks = true, .boxOverScreen = false}),
       box_(display, window_, host_),
       seat_(display, *this, locale),
+      clipboard_(display, seat_.seat(), host_),
       startingScale_(scale),
       wanted_(sizeAtScale(scale)),
       size_(wanted_),
@@ -64,6 +65,7 @@ void WaylandLoop::run() {
     takeStopSignals();
     seat_.repeatKeys();
     followWindow();
+    clipboard_.serve(host_.screen());
     host_.passTime();
     host_.resume();
     // The window shows the latest screen first, as on X11.
@@ -85,7 +87,10 @@ void WaylandLoop::keyPressed(wl_surface* surface, const PressedKey& press, bool 
   }
   if (surface != window_.surface()) return;
   const KeyOutcome key = translateKeyPress(press);
-  if (key.command != WindowCommand::None && changesSize(key.command) && !repeated) commands_.request(key.command);
+  if (key.command != WindowCommand::None && !repeated) {
+    if (changesSize(key.command)) commands_.request(key.command);
+    clipboard_.request(key.command, seat_.lastSerial());
+  }
   host_.press(key, repeated);
 }
 
@@ -174,9 +179,13 @@ void WaylandLoop::wait() {
     connectionEvents |= POLLOUT;
   }
   std::optional<CalendarHost::Clock::time_point> due = host_.nextDeadline();
-  if (const auto repeat = seat_.nextRepeat()) due = due ? std::min(*due, *repeat) : *repeat;
+  for (const auto other : {seat_.nextRepeat(), clipboard_.giveUpTime()}) {
+    if (other) due = due ? std::min(*due, *other) : *other;
+  }
   if (host_.pasteWaiting()) due = CalendarHost::Clock::time_point{};
-  pollfd watched[2] = {{wl_display_get_fd(display), connectionEvents, 0}, {signalFd_, POLLIN, 0}};
+  pollfd watched[3] = {{wl_display_get_fd(display), connectionEvents, 0},
+                       {signalFd_, POLLIN, 0},
+                       {clipboard_.descriptor(), POLLIN, 0}};
   const int ready = pollUntil(watched, due);
   if (ready > 0 && (watched[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
     if (wl_display_read_events(display) < 0) connectionLost(display);

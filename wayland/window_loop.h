@@ -4,10 +4,10 @@
 // turn it dispatches what the compositor sent (keys go to the host as they
 // come), takes the stop signals, the keys that repeat, the compositor's
 // configures and the size commands, lets the calendar run on, paints what
-// changed and shows it at the next frame callback; then it sleeps in
-// ppoll() on the Wayland connection and the signals until one of them has
-// something or the next deadline (the cursor's blink, the end of a pause,
-// a repeat) comes. It serves the report box beside the calendar's window
+// changed and shows it (wayland/shm_surface.h), copies and pastes; then it
+// sleeps in ppoll() on the Wayland connection, the signals and a paste's
+// pipe until one of them has something or the next deadline (the cursor's
+// blink, the end of a pause, a repeat, a silent paste's end) comes. It serves the report box beside the calendar's window
 // without ever waiting for it.
 
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "desktop/screen_painter.h"
 #include "desktop/window_options.h"
 #include "host/calendar_host.h"
+#include "wayland/clipboard.h"
 #include "wayland/report_box.h"
 #include "wayland/shm_surface.h"
 #include "wayland/toplevel_window.h"
@@ -59,6 +60,7 @@ class WaylandLoop final : public SeatListener {
   CalendarHost host_;
   WaylandReportBox box_;
   WaylandSeat seat_;
+  WaylandClipboard clipboard_;
   SizeCommandQueue commands_;
   int startingScale_ = 1;
   ScreenSize wanted_;   // the logical size the program chose

@@ -6,6 +6,7 @@
 #include "wayland/window_program.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 #include "desktop/screen_placement.h"
@@ -19,6 +20,9 @@ int runOnWayland(const WindowOptions& options) {
   // As the X11 window does: first thing, so that a compositor that never
   // answers still lets a stop end the program.
   const int signalFd = takeOverStopSignals();
+  // A client that closes its end of a copy's pipe before reading it makes
+  // the write fail, never end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   // The locale's character type names the compose table.
   const char* locale = std::setlocale(LC_CTYPE, "");
   if (locale == nullptr) locale = std::setlocale(LC_CTYPE, "C");

@@ -134,6 +134,71 @@ class WindowOnWayland(WaylandWindowTest):
         self.assertLess(time.monotonic() - start, 5)
 
 
+def clipboard_text(rows):
+    """The screen's rows as a copy gives them: each without the blanks at its
+    end, the empty rows at the end left out, no line break after the last."""
+    return "\n".join(row.rstrip() for row in rows).rstrip("\n")
+
+
+class ClipboardOnWayland(WaylandWindowTest):
+    def test_a_copy_is_the_screens_text_under_each_name_of_utf8_text(self):
+        program = self.start()
+        program.keys(*answers("2024", "11", "g"))
+        program.wait_for_screen(first_month(2024, 11))
+        program.keys("-M", "ctrl", "-k", "Insert", "-m", "ctrl")
+        expected = clipboard_text(first_month(2024, 11)).encode()
+        for name in ("text/plain;charset=utf-8", "UTF8_STRING", "TEXT"):
+            with self.subTest(name):
+                deadline = time.monotonic() + 10
+                pasted = None
+                while pasted != expected and time.monotonic() < deadline:
+                    pasted = self.sway.tool("wl-paste", "-n", "-t", name, ok_codes=(0, 1)).stdout
+                    time.sleep(0.05)
+                self.assertEqual(pasted, expected)
+
+    def test_a_paste_types_the_clipboards_text_line_breaks_as_enter(self):
+        owner = subprocess.Popen(["wl-copy", "--foreground", "2024\n11\ng\n"], env=self.sway.env,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(owner.wait)
+        self.addCleanup(owner.kill)
+        program = self.start()
+        deadline = time.monotonic() + 10
+        while self.sway.tool("wl-paste", "-n", ok_codes=(0, 1)).stdout != b"2024\n11\ng\n":
+            self.assertLess(time.monotonic(), deadline, "wl-copy never owned the clipboard")
+            time.sleep(0.05)
+        program.keys("-M", "shift", "-k", "Insert", "-m", "shift")
+        program.wait_for_screen(first_month(2024, 11))
+
+
+class SizesOnWayland(WaylandWindowTest):
+    def test_alt_enter_goes_fullscreen_and_back(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], scale=1)
+        program.keys("-M", "alt", "-k", "Return", "-m", "alt")
+        # 1920x1080 holds the screen filled at 1728x1080, centred.
+        screen = program.wait_for_screen([YEAR_QUESTION], scale=0)
+        self.assertEqual(screen.placed, (96, 0, 1728, 1080))
+        program.keys("-M", "alt", "-k", "Return", "-m", "alt")
+        program.wait_for_screen([YEAR_QUESTION], scale=1)
+        self.assertEqual(program.window["rect"][2:], (640, 400))
+
+    def test_fullscreen_and_scale_options_and_the_scale_keys(self):
+        program = self.start(args=("--fullscreen",))
+        screen = program.wait_for_screen([YEAR_QUESTION], scale=0)
+        self.assertEqual(screen.placed, (96, 0, 1728, 1080))
+        program.kill()
+        program = self.start(args=("--scale", "2"))
+        self.assertEqual(program.window["rect"][2:], (1280, 800))
+        program.wait_for_screen([YEAR_QUESTION], scale=2)
+        # Ctrl+Minus: the whole scale below; Ctrl+0: the starting size.
+        program.keys("-M", "ctrl", "-k", "minus", "-m", "ctrl")
+        program.wait_for_screen([YEAR_QUESTION], scale=1)
+        self.assertEqual(program.window["rect"][2:], (640, 400))
+        program.keys("-M", "ctrl", "-k", "0", "-m", "ctrl")
+        program.wait_for_screen([YEAR_QUESTION], scale=2)
+        self.assertEqual(program.window["rect"][2:], (1280, 800))
+
+
 class LauncherOnWayland(WaylandWindowTest):
     def test_the_launcher_opens_the_wayland_window_where_a_compositor_answers(self):
         program = self.start(program=PROGRAM)
