@@ -10,24 +10,7 @@
 #include <new>
 
 #include "screen/clipboard_text.h"
-
-namespace {
-
-// UTF-8 text by every name a client may give it, best first. X11 clients
-// through Xwayland know UTF8_STRING, TEXT and STRING; STRING is Latin-1
-// in X, but a Wayland client that offers it means the same UTF-8 as its
-// other names.
-constexpr std::array<std::string_view, 5> TextTypes{"text/plain;charset=utf-8", "UTF8_STRING", "text/plain",
-                                                    "TEXT", "STRING"};
-
-}  // namespace
-
-std::string_view pastedTextType(const std::vector<std::string>& offered) {
-  for (const std::string_view type : TextTypes) {
-    if (std::find(offered.begin(), offered.end(), type) != offered.end()) return type;
-  }
-  return {};
-}
+#include "wayland/text_types.h"
 
 WaylandClipboard::WaylandClipboard(WaylandDisplay& display, wl_seat* seat, CalendarHost& host)
     : display_(display), host_(host) {

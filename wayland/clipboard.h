@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Copy and paste through the seat's selection (wl_data_device). A copy
-// (Ctrl+Insert, Ctrl+Shift+C) offers the screen's text as the clipboard
-// names UTF-8 text: text/plain;charset=utf-8, and the names X11 clients
-// know it by through Xwayland (UTF8_STRING, TEXT, STRING, text/plain),
-// written to each client that asks without waiting for it to read. A paste
-// (Shift+Insert, Ctrl+Shift+V) asks the selection's owner for its text
-// through a pipe that the loop watches beside the connection
+// (Ctrl+Insert, Ctrl+Shift+C) offers the screen's text under every name of
+// UTF-8 text (wayland/text_types.h), written to each client that asks
+// without waiting for it to read. A paste (Shift+Insert, Ctrl+Shift+V) asks
+// the selection's owner for its text under the best of those names it
+// offers, through a pipe that the loop watches beside the connection
 // (descriptor()), reads what has come whenever it is readable, and types
 // the whole text in, at the calendar's pace, once the owner closes the
 // pipe: any size, in pieces as they come. An owner that writes nothing or
@@ -32,10 +31,6 @@
 // ask again. Counted from the owner's last bytes, so that a large text that
 // keeps coming is never cut off.
 constexpr std::chrono::milliseconds PasteSilence{3000};
-
-// The offer's type to ask for among those it names, best first; empty when
-// it offers no text.
-std::string_view pastedTextType(const std::vector<std::string>& offered);
 
 class WaylandClipboard {
  public:
