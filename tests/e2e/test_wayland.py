@@ -199,6 +199,22 @@ class SizesOnWayland(WaylandWindowTest):
         self.assertEqual(program.window["rect"][2:], (1280, 800))
 
 
+class CompositorGone(unittest.TestCase):
+    """A sway of its own, killed under the window."""
+
+    FRONT_ENDS = ("wayland",)
+
+    def test_the_compositor_going_away_ends_the_run_with_status_0(self):
+        sway = SwayServer()
+        self.addCleanup(sway.close)
+        program = WaylandCalendar(sway)
+        self.addCleanup(program.kill)
+        program.wait_for_screen([YEAR_QUESTION])
+        sway.process.kill()
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertEqual(program.output, b"")
+
+
 class LauncherOnWayland(WaylandWindowTest):
     def test_the_launcher_opens_the_wayland_window_where_a_compositor_answers(self):
         program = self.start(program=PROGRAM)
