@@ -9,3 +9,8 @@ int bufferScaleOf(std::span<const int> enteredScales, std::span<const int> allSc
   for (const int each : scales) scale = std::max(scale, each);
   return scale;
 }
+
+int fractionalLength(int logical, int scale120) {
+  const long long product = static_cast<long long>(logical) * scale120;
+  return static_cast<int>((product + 60) / 120);
+}

@@ -10,3 +10,10 @@
 #include <span>
 
 int bufferScaleOf(std::span<const int> enteredScales, std::span<const int> allScales);
+
+// Where the compositor tells a surface its preferred scale exactly
+// (wp_fractional_scale_v1, in 120ths: 180 is 1.5), the surface is drawn at
+// its size in the display's own pixels and shown at its logical size
+// through a viewport: a logical length of `logical` is this many buffer
+// pixels, rounded half away from zero as the protocol has it.
+int fractionalLength(int logical, int scale120);

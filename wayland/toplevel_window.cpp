@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "viewporter-client.h"
 #include "wayland/output_scale.h"
 #include "xdg-decoration-unstable-v1-client.h"
 #include "xdg-shell-client.h"
+#if CALENDAR_HAS_FRACTIONAL_SCALE
+#include "fractional-scale-v1-client.h"
+#endif
 
 namespace {
 
@@ -33,10 +37,22 @@ Toplevel::Toplevel(WaylandDisplay& display, const std::string& title, const Topl
     decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(display.decorations, toplevel_);
     zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
   }
+#if CALENDAR_HAS_FRACTIONAL_SCALE
+  if (display.fractionalScale != nullptr && display.viewporter != nullptr) {
+    viewport_ = wp_viewporter_get_viewport(display.viewporter, surface_);
+    fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(display.fractionalScale, surface_);
+    static const wp_fractional_scale_v1_listener fractionalListener{preferredScale};
+    wp_fractional_scale_v1_add_listener(fractional_, &fractionalListener, this);
+  }
+#endif
   wl_surface_commit(surface_);
 }
 
 Toplevel::~Toplevel() {
+#if CALENDAR_HAS_FRACTIONAL_SCALE
+  if (fractional_ != nullptr) wp_fractional_scale_v1_destroy(fractional_);
+#endif
+  if (viewport_ != nullptr) wp_viewport_destroy(viewport_);
   if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
   xdg_toplevel_destroy(toplevel_);
   xdg_surface_destroy(shellSurface_);
@@ -61,6 +77,20 @@ int Toplevel::bufferScale() const {
   return bufferScaleOf(entered, display_.scales());
 }
 
+std::optional<int> Toplevel::exactScale() const {
+  if (fractional_ == nullptr || preferred120_ <= 0) return std::nullopt;
+  return preferred120_;
+}
+
+void Toplevel::setShownSize(int width, int height) {
+  if (viewport_ != nullptr) wp_viewport_set_destination(viewport_, width, height);
+}
+
+void Toplevel::preferredScale(void* data, wp_fractional_scale_v1*, uint32_t scale) {
+  auto* self = static_cast<Toplevel*>(data);
+  self->preferred120_ = static_cast<int>(scale);
+}
+
 void Toplevel::setFixedSize(int width, int height) {
   xdg_toplevel_set_min_size(toplevel_, width, height);
   xdg_toplevel_set_max_size(toplevel_, width, height);
@@ -78,13 +108,11 @@ void Toplevel::setFullscreen(bool fullscreen) {
 
 void Toplevel::surfaceEnter(void* data, wl_surface*, wl_output* output) {
   static_cast<Toplevel*>(data)->entered_.push_back(output);
-  ++static_cast<Toplevel*>(data)->display_.outputChanges;
 }
 
 void Toplevel::surfaceLeave(void* data, wl_surface*, wl_output* output) {
   auto& entered = static_cast<Toplevel*>(data)->entered_;
   entered.erase(std::remove(entered.begin(), entered.end(), output), entered.end());
-  ++static_cast<Toplevel*>(data)->display_.outputChanges;
 }
 
 void Toplevel::shellConfigure(void* data, xdg_surface*, uint32_t serial) {

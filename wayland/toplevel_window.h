@@ -5,8 +5,10 @@
 // compositor asked for until the loop takes it: a configure (the size it
 // suggests, 0 where the client chooses, and whether it is fullscreen), a
 // close request, and the outputs the surface is on, whose scales decide
-// the buffer scale (wayland/output_scale.h). Decorations are the
-// compositor's where it offers them (xdg-decoration).
+// the buffer scale (wayland/output_scale.h), or the exact scale that the
+// compositor prefers for it where it offers fractional scales with a
+// viewporter. Decorations are the compositor's where it offers them
+// (xdg-decoration).
 
 #include <wayland-client.h>
 
@@ -20,6 +22,8 @@
 struct xdg_surface;
 struct xdg_toplevel;
 struct zxdg_toplevel_decoration_v1;
+struct wp_viewport;
+struct wp_fractional_scale_v1;
 
 // What a configure asked for.
 struct ToplevelConfigure {
@@ -54,6 +58,13 @@ class Toplevel {
 
   // The whole scale for its buffers, from the outputs it is on.
   int bufferScale() const;
+  // The compositor's exact scale for it, in 120ths, where it tells one
+  // (wp_fractional_scale_v1 with a viewport): the surface is then drawn at
+  // its size in the display's pixels, at buffer scale 1, and shown at its
+  // logical size (setShownSize). Nothing until it has told one.
+  std::optional<int> exactScale() const;
+  // The logical size a buffer drawn at the exact scale is shown at.
+  void setShownSize(int width, int height);
 
   void setFixedSize(int width, int height);
   void setMinimumSize(int width, int height);
@@ -65,12 +76,16 @@ class Toplevel {
   static void shellConfigure(void* data, xdg_surface*, uint32_t serial);
   static void toplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array* states);
   static void toplevelClose(void* data, xdg_toplevel*);
+  static void preferredScale(void* data, wp_fractional_scale_v1*, uint32_t scale);
 
   WaylandDisplay& display_;
   wl_surface* surface_ = nullptr;
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  wp_viewport* viewport_ = nullptr;
+  wp_fractional_scale_v1* fractional_ = nullptr;
+  int preferred120_ = 0;  // 0: not told yet
   ToplevelConfigure proposed_;  // by the latest toplevel configure
   ToplevelConfigure configured_;
   std::optional<std::uint32_t> pendingSerial_;

@@ -71,7 +71,6 @@ void global(void* data, wl_registry* registry, uint32_t name, const char* interf
     output->output = bind<wl_output>(registry, name, wl_output_interface, version, 2);
     wl_output_add_listener(output->output, &OutputListener, output.get());
     d.outputs.push_back(std::move(output));
-    ++d.outputChanges;
   }
 }
 
@@ -82,7 +81,6 @@ void globalRemoved(void* data, wl_registry*, uint32_t name) {
   if (gone == d.outputs.end()) return;
   wl_output_destroy((*gone)->output);
   d.outputs.erase(gone);
-  ++d.outputChanges;
 }
 
 const wl_registry_listener RegistryListener{global, globalRemoved};

@@ -44,8 +44,6 @@ struct WaylandDisplay {
   // Owned one by one, so that the listeners' pointers stay good as
   // outputs come and go.
   std::vector<std::unique_ptr<WaylandOutput>> outputs;
-  // Counts changes of the outputs (one added, gone, or a new scale).
-  std::uint64_t outputChanges = 0;
 
   // The scales of all outputs, for a surface not on any yet.
   std::vector<int> scales() const;

@@ -11,6 +11,7 @@
 #include "keysyms/key_translation.h"
 #include "os/poll_until.h"
 #include "os/stop_signals.h"
+#include "wayland/output_scale.h"
 
 namespace {
 
@@ -131,13 +132,17 @@ void WaylandLoop::followWindow() {
   }
   applyCommands();
   if (!window_.configuredOnce()) return;
-  const int bufferScale = window_.bufferScale();
-  const int width = size_.width * bufferScale;
-  const int height = size_.height * bufferScale;
+  // At the compositor's exact scale the buffer has the display's own
+  // pixels, shown at the logical size; else a whole buffer scale.
+  const std::optional<int> exact = window_.exactScale();
+  const int bufferScale = exact ? 1 : window_.bufferScale();
+  const int width = exact ? fractionalLength(size_.width, *exact) : size_.width * bufferScale;
+  const int height = exact ? fractionalLength(size_.height, *exact) : size_.height * bufferScale;
   if (bufferScale != bufferScale_ || width != painter_.width() || height != painter_.height()) {
     bufferScale_ = bufferScale;
     pixels_.resize(width, height);
     painter_.resize(width, height);
+    if (exact) window_.setShownSize(size_.width, size_.height);
     drawDue_ = true;
   }
 }

@@ -68,7 +68,6 @@ class WaylandLoop final : public SeatListener {
   int bufferScale_ = 1;
   bool fullscreen_ = false;  // as asked by the program
   std::uint64_t drawnChanges_ = 0;
-  std::uint64_t outputChanges_ = 0;
   std::uint64_t boxReport_ = 0;  // the number of the report whose box is up
   bool drawDue_ = true;
   bool signalsReadable_ = true;

@@ -73,4 +73,13 @@ TEST(BufferScale, IsTheLargestOfTheOutputsTheSurfaceIsOn) {
   EXPECT_EQ(bufferScaleOf({}, {}), 1);
 }
 
+TEST(FractionalLength, IsTheLogicalLengthAtTheScaleRoundedHalfUp) {
+  EXPECT_EQ(fractionalLength(640, 120), 640);
+  EXPECT_EQ(fractionalLength(640, 180), 960);   // 1.5
+  EXPECT_EQ(fractionalLength(641, 180), 962);   // 961.5
+  EXPECT_EQ(fractionalLength(400, 150), 500);   // 1.25
+  EXPECT_EQ(fractionalLength(401, 130), 434);   // 434.42
+  EXPECT_EQ(fractionalLength(7, 126), 7);       // 7.35
+}
+
 }  // namespace
