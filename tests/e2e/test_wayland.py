@@ -87,16 +87,17 @@ class WindowOnWayland(WaylandWindowTest):
         program.wait_for_screen([YEAR_QUESTION + "1235"])
 
     def test_a_key_held_repeats_at_the_announced_delay_and_rate(self):
-        # Held 1.2 s: the press, then a repeat at 300 ms and every 100 ms
-        # after it, about ten in all.
+        # Held 1.5 s: the press, then a repeat at 300 ms and every 100 ms
+        # after it, 14 in all; at sway's own 600 ms and 25 a second, which
+        # a window that ignored the announcement would take, some 24.
         program = self.start()
-        program.keys("-P", "7", "-s", "1200", "-p", "7")
+        program.keys("-P", "7", "-s", "1500", "-p", "7")
         program.keys("-k", "Return")
         screen = program.wait_for_row(2, "month(1-12)? ")
         typed = screen.lines[0][len(YEAR_QUESTION):].rstrip()
         self.assertEqual(set(typed), {"7"}, typed)
-        self.assertGreaterEqual(len(typed), 7, "too few repeats")
-        self.assertLessEqual(len(typed), 13, "too many repeats")
+        self.assertGreaterEqual(len(typed), 10, "too few repeats")
+        self.assertLessEqual(len(typed), 18, "too many repeats")
 
     def test_month_13_is_reported_in_a_box_of_its_own_and_no_ends_the_run(self):
         program = self.start()
