@@ -41,7 +41,8 @@ void WaylandReportBox::serve() {
     host_.closeBox();
     return;
   }
-  if (toplevel_->configurePending()) {
+  const bool configured = toplevel_->configurePending();
+  if (configured) {
     toplevel_->takeConfigure();
     paintDue_ = true;
   }
@@ -59,5 +60,6 @@ void WaylandReportBox::serve() {
     paintedChanges_ = host_.changeCount();
     paintReportBox(*pixels_, *dialog_, scale_ * bufferScale_);
   }
-  pixels_->show(bufferScale_, false);
+  // A configure is applied by a commit, with a new frame or without.
+  if (!pixels_->show(bufferScale_, false) && configured) wl_surface_commit(toplevel_->surface());
 }

@@ -52,8 +52,7 @@ WaylandLoop::WaylandLoop(WaylandDisplay& display, int scale, bool fullscreen, co
       clipboard_(display, seat_.seat(), host_),
       startingScale_(scale),
       wanted_(sizeAtScale(scale)),
-      size_(wanted_),
-      fullscreen_(fullscreen) {
+      size_(wanted_) {
   if (fullscreen) window_.setFullscreen(true);
   wl_surface_commit(window_.surface());
 }
@@ -109,8 +108,8 @@ void WaylandLoop::takeStopSignals() {
 void WaylandLoop::applyCommands() {
   for (const WindowCommand command : commands_.take()) {
     if (command == WindowCommand::ToggleFullscreen) {
-      fullscreen_ = !window_.configured().fullscreen;
-      window_.setFullscreen(fullscreen_);
+      // The compositor's own state decides, whatever the program asked last.
+      window_.setFullscreen(!window_.configured().fullscreen);
     } else if (!window_.configured().fullscreen) {
       const std::pair<int, int> room =
           display_.largestRoom().value_or(std::pair<int, int>{ScreenPixelWidth * 8, ScreenPixelHeight * 8});
@@ -129,6 +128,7 @@ void WaylandLoop::followWindow() {
     // A size of 0 leaves the choice to the program: the size it chose last.
     size_ = configure.width > 0 && configure.height > 0 ? ScreenSize{configure.width, configure.height} : wanted_;
     drawDue_ = true;
+    configureTaken_ = true;
   }
   applyCommands();
   if (!window_.configuredOnce()) return;
@@ -154,7 +154,11 @@ void WaylandLoop::draw() {
     drawDue_ = false;
     painter_.paint(host_.screen(), host_.cursorLit());
   }
-  pixels_.show(bufferScale_, false);
+  // A configure that changed nothing to draw (the window focused, say) is
+  // still answered by a commit, which applies it: the compositor may wait
+  // for that.
+  if (!pixels_.show(bufferScale_, false) && configureTaken_) wl_surface_commit(window_.surface());
+  configureTaken_ = false;
 }
 
 void WaylandLoop::followReport() {

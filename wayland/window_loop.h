@@ -66,9 +66,9 @@ class WaylandLoop final : public SeatListener {
   ScreenSize wanted_;   // the logical size the program chose
   ScreenSize size_;     // the logical size shown
   int bufferScale_ = 1;
-  bool fullscreen_ = false;  // as asked by the program
   std::uint64_t drawnChanges_ = 0;
   std::uint64_t boxReport_ = 0;  // the number of the report whose box is up
   bool drawDue_ = true;
+  bool configureTaken_ = false;  // a configure was acknowledged this turn
   bool signalsReadable_ = true;
 };
