@@ -15,11 +15,11 @@ test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev libxdamage-dev
                xterm ncal time python3 openbox xclip lintian python3-debian tmux
                uim-xim locales
-               sway wtype grim
+               sway wtype grim wl-clipboard
                xfonts-base
                chromium chromium-driver python3-selenium python3-pil)
-# sway, wtype and grim run the Wayland window's tests: a headless compositor,
-# its virtual keyboard, and its screen read back.
+# sway, wtype, grim and wl-clipboard run the Wayland window's tests: a headless
+# compositor, its virtual keyboard, its screen read back, and its clipboard.
 # uim-xim is the input method server that the window's tests stop and kill;
 # locales holds the definitions they build the UTF-8 locale it serves from.
 # xfonts-base holds the fixed font that xterm's default resources name, as on
