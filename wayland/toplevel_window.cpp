@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "viewporter-client.h"
+#include "wayland/libdecor_loader.h"
 #include "wayland/output_scale.h"
 #include "xdg-decoration-unstable-v1-client.h"
 #include "xdg-shell-client.h"
@@ -22,20 +23,33 @@ Toplevel::Toplevel(WaylandDisplay& display, const std::string& title, const Topl
   surface_ = wl_compositor_create_surface(display.compositor);
   static const wl_surface_listener surfaceListener{surfaceEnter, surfaceLeave};
   wl_surface_add_listener(surface_, &surfaceListener, this);
-  shellSurface_ = xdg_wm_base_get_xdg_surface(display.shell, surface_);
-  static const xdg_surface_listener shellListener{shellConfigure};
-  xdg_surface_add_listener(shellSurface_, &shellListener, this);
-  toplevel_ = xdg_surface_get_toplevel(shellSurface_);
-  // The shell is bound at version 2: the bounds and capabilities of later
-  // versions never come.
-  static const xdg_toplevel_listener toplevelListener{toplevelConfigure, toplevelClose, nullptr, nullptr};
-  xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
-  xdg_toplevel_set_title(toplevel_, title.c_str());
-  xdg_toplevel_set_app_id(toplevel_, AppId);
-  if (parent != nullptr) xdg_toplevel_set_parent(toplevel_, parent->toplevel_);
-  if (display.decorations != nullptr) {
-    decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(display.decorations, toplevel_);
-    zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  if (display.decorations == nullptr) decor_ = loadLibdecor(display.display);
+  if (decor_ != nullptr) {
+    static libdecor_frame_interface frameInterface{decoratedConfigure, decoratedClose, decoratedCommit, dismissPopup,
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr, nullptr};
+    frame_ = decor_->calls.decorate(decor_->context, surface_, &frameInterface, this);
+  }
+  if (frame_ != nullptr) {
+    decor_->calls.setTitle(frame_, title.c_str());
+    decor_->calls.setAppId(frame_, AppId);
+    if (parent != nullptr && parent->frame_ != nullptr) decor_->calls.setParent(frame_, parent->frame_);
+  } else {
+    shellSurface_ = xdg_wm_base_get_xdg_surface(display.shell, surface_);
+    static const xdg_surface_listener shellListener{shellConfigure};
+    xdg_surface_add_listener(shellSurface_, &shellListener, this);
+    toplevel_ = xdg_surface_get_toplevel(shellSurface_);
+    // The shell is bound at version 2: the bounds and capabilities of later
+    // versions never come.
+    static const xdg_toplevel_listener toplevelListener{toplevelConfigure, toplevelClose, nullptr, nullptr};
+    xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
+    xdg_toplevel_set_title(toplevel_, title.c_str());
+    xdg_toplevel_set_app_id(toplevel_, AppId);
+    if (parent != nullptr && parent->toplevel_ != nullptr) xdg_toplevel_set_parent(toplevel_, parent->toplevel_);
+    if (display.decorations != nullptr) {
+      decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(display.decorations, toplevel_);
+      zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    }
   }
 #if CALENDAR_HAS_FRACTIONAL_SCALE
   if (display.fractionalScale != nullptr && display.viewporter != nullptr) {
@@ -45,7 +59,11 @@ Toplevel::Toplevel(WaylandDisplay& display, const std::string& title, const Topl
     wp_fractional_scale_v1_add_listener(fractional_, &fractionalListener, this);
   }
 #endif
-  wl_surface_commit(surface_);
+  if (frame_ != nullptr) {
+    decor_->calls.map(frame_);
+  } else {
+    wl_surface_commit(surface_);
+  }
 }
 
 Toplevel::~Toplevel() {
@@ -53,15 +71,20 @@ Toplevel::~Toplevel() {
   if (fractional_ != nullptr) wp_fractional_scale_v1_destroy(fractional_);
 #endif
   if (viewport_ != nullptr) wp_viewport_destroy(viewport_);
-  if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
-  xdg_toplevel_destroy(toplevel_);
-  xdg_surface_destroy(shellSurface_);
+  if (frame_ != nullptr) {
+    decor_->calls.unref(frame_);
+  } else {
+    if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
+    xdg_toplevel_destroy(toplevel_);
+    xdg_surface_destroy(shellSurface_);
+  }
   wl_surface_destroy(surface_);
 }
 
 ToplevelConfigure Toplevel::takeConfigure() {
   if (pendingSerial_) {
-    xdg_surface_ack_configure(shellSurface_, *pendingSerial_);
+    // libdecor acknowledged it as it came.
+    if (frame_ == nullptr) xdg_surface_ack_configure(shellSurface_, *pendingSerial_);
     pendingSerial_.reset();
     configured_ = proposed_;
     configuredOnce_ = true;
@@ -91,20 +114,71 @@ void Toplevel::preferredScale(void* data, wp_fractional_scale_v1*, uint32_t scal
   self->preferred120_ = static_cast<int>(scale);
 }
 
+void Toplevel::setContentSize(int width, int height) {
+  if (width == contentWidth_ && height == contentHeight_) return;
+  contentWidth_ = width;
+  contentHeight_ = height;
+  if (frame_ != nullptr && configuredOnce_) commitDecorated(nullptr);
+}
+
+void Toplevel::commitDecorated(libdecor_configuration* configuration) {
+  libdecor_state* state = decor_->calls.newState(contentWidth_, contentHeight_);
+  decor_->calls.commit(frame_, state, configuration);
+  decor_->calls.freeState(state);
+}
+
 void Toplevel::setFixedSize(int width, int height) {
+  setContentSize(width, height);
+  if (frame_ != nullptr) {
+    decor_->calls.setMinimumSize(frame_, width, height);
+    decor_->calls.setMaximumSize(frame_, width, height);
+    return;
+  }
   xdg_toplevel_set_min_size(toplevel_, width, height);
   xdg_toplevel_set_max_size(toplevel_, width, height);
 }
 
-void Toplevel::setMinimumSize(int width, int height) { xdg_toplevel_set_min_size(toplevel_, width, height); }
-
 void Toplevel::setFullscreen(bool fullscreen) {
+  if (frame_ != nullptr) {
+    if (fullscreen) {
+      decor_->calls.setFullscreen(frame_, nullptr);
+    } else {
+      decor_->calls.unsetFullscreen(frame_);
+    }
+    return;
+  }
   if (fullscreen) {
     xdg_toplevel_set_fullscreen(toplevel_, nullptr);
   } else {
     xdg_toplevel_unset_fullscreen(toplevel_);
   }
 }
+
+// libdecor's configure: the size it proposes for the content (none where
+// the client chooses) and whether it is fullscreen, answered at once with
+// the content size the program draws at, which libdecor needs to fit its
+// frame; the loop takes it as a configure of its own.
+void Toplevel::decoratedConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data) {
+  auto* self = static_cast<Toplevel*>(data);
+  const LibdecorCalls& calls = self->decor_->calls;
+  int width = 0;
+  int height = 0;
+  if (!calls.contentSize(configuration, frame, &width, &height)) width = height = 0;
+  libdecor_window_state state = LIBDECOR_WINDOW_STATE_NONE;
+  if (!calls.windowState(configuration, &state)) state = LIBDECOR_WINDOW_STATE_NONE;
+  self->proposed_ = ToplevelConfigure{width, height, (state & LIBDECOR_WINDOW_STATE_FULLSCREEN) != 0};
+  if (width > 0 && height > 0) {
+    self->contentWidth_ = width;
+    self->contentHeight_ = height;
+  }
+  self->commitDecorated(configuration);
+  self->pendingSerial_ = 0;
+}
+
+void Toplevel::decoratedClose(libdecor_frame*, void* data) { static_cast<Toplevel*>(data)->closeRequested_ = true; }
+
+// libdecor changed its frame and asks for the surface to be committed.
+void Toplevel::decoratedCommit(libdecor_frame*, void* data) { wl_surface_commit(static_cast<Toplevel*>(data)->surface_); }
 
 void Toplevel::surfaceEnter(void* data, wl_surface*, wl_output* output) {
   static_cast<Toplevel*>(data)->entered_.push_back(output);

@@ -8,7 +8,9 @@
 // the buffer scale (wayland/output_scale.h), or the exact scale that the
 // compositor prefers for it where it offers fractional scales with a
 // viewporter. Decorations are the compositor's where it offers them
-// (xdg-decoration).
+// (xdg-decoration); where it does not, libdecor's (wayland/libdecor_loader.h),
+// which then makes the shell's toplevel itself and fits its frame around
+// the size the loop draws at (setContentSize).
 
 #include <wayland-client.h>
 
@@ -24,6 +26,9 @@ struct xdg_toplevel;
 struct zxdg_toplevel_decoration_v1;
 struct wp_viewport;
 struct wp_fractional_scale_v1;
+struct libdecor_frame;
+struct libdecor_configuration;
+struct Libdecor;
 
 // What a configure asked for.
 struct ToplevelConfigure {
@@ -66,8 +71,11 @@ class Toplevel {
   // The logical size a buffer drawn at the exact scale is shown at.
   void setShownSize(int width, int height);
 
+  // The logical size the program draws at, which decorations drawn in the
+  // client are fitted around; nothing to do where the compositor draws them.
+  void setContentSize(int width, int height);
+
   void setFixedSize(int width, int height);
-  void setMinimumSize(int width, int height);
   void setFullscreen(bool fullscreen);
 
  private:
@@ -77,12 +85,23 @@ class Toplevel {
   static void toplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array* states);
   static void toplevelClose(void* data, xdg_toplevel*);
   static void preferredScale(void* data, wp_fractional_scale_v1*, uint32_t scale);
+  static void decoratedConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data);
+  static void decoratedClose(libdecor_frame*, void* data);
+  static void decoratedCommit(libdecor_frame*, void* data);
+  static void dismissPopup(libdecor_frame*, const char*, void*) {}
+  // Fits libdecor's frame around the content size, answering `configuration`
+  // (null: a change of the program's own).
+  void commitDecorated(libdecor_configuration* configuration);
 
   WaylandDisplay& display_;
   wl_surface* surface_ = nullptr;
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  Libdecor* decor_ = nullptr;  // with frame_, where libdecor decorates the toplevel
+  libdecor_frame* frame_ = nullptr;
+  int contentWidth_ = 0;
+  int contentHeight_ = 0;
   wp_viewport* viewport_ = nullptr;
   wp_fractional_scale_v1* fractional_ = nullptr;
   int preferred120_ = 0;  // 0: not told yet

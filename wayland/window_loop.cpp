@@ -53,6 +53,7 @@ WaylandLoop::WaylandLoop(WaylandDisplay& display, int scale, bool fullscreen, co
       startingScale_(scale),
       wanted_(sizeAtScale(scale)),
       size_(wanted_) {
+  window_.setContentSize(wanted_.width, wanted_.height);
   if (fullscreen) window_.setFullscreen(true);
   wl_surface_commit(window_.surface());
 }
@@ -143,6 +144,7 @@ void WaylandLoop::followWindow() {
     pixels_.resize(width, height);
     painter_.resize(width, height);
     if (exact) window_.setShownSize(size_.width, size_.height);
+    window_.setContentSize(size_.width, size_.height);
     drawDue_ = true;
   }
 }

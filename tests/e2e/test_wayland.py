@@ -7,6 +7,7 @@ of its own, as a virtual keyboard types them."""
 
 import signal
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -15,6 +16,7 @@ from expected_screens import (NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION, 
                               print_area, report_text)
 from sway_server import APP_ID, SwayServer
 from wayland_window import WAYLAND_PROGRAM, WaylandCalendar
+from weston_server import WestonServer
 
 YES_FOCUSED = [("Yes", True), ("No", False)]
 NO_DISPLAY = (b"perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "
@@ -214,6 +216,43 @@ class CompositorGone(unittest.TestCase):
         sway.process.kill()
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertEqual(program.output, b"")
+
+
+def loaded_libraries(pid):
+    """The files mapped into the process."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return {line.split()[-1] for line in maps if "/" in line}
+
+
+class DecorationsOnWayland(WaylandWindowTest):
+    def test_no_toolkit_is_loaded_where_the_compositor_decorates(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION])
+        self.assertEqual([name for name in loaded_libraries(program.process.pid) if "libdecor" in name], [])
+
+    def test_libdecor_decorates_the_window_where_the_compositor_does_not(self):
+        weston = WestonServer()
+        self.addCleanup(weston.close)
+        log = tempfile.TemporaryFile()
+        self.addCleanup(log.close)
+        process = subprocess.Popen([WAYLAND_PROGRAM], env=dict(weston.env, WAYLAND_DEBUG="client"),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
+        self.addCleanup(process.kill)
+        # The toplevel is libdecor's, titled by the program, with its frame
+        # in subsurfaces; the program's own surface gets the screen's frame.
+        wanted = ('set_title("Untitled")', 'set_app_id("perpetual-calendar")', "get_subsurface(",
+                  "create_buffer(new id wl_buffer", "640, 400, 2560")
+        deadline = time.monotonic() + 30
+        requests = ""
+        while not all(part in requests for part in wanted):
+            self.assertLess(time.monotonic(), deadline, f"no decorated window; the log:\n{requests[-3000:]}")
+            self.assertIsNone(process.poll(), f"the program ended; the log:\n{requests[-3000:]}")
+            time.sleep(0.05)
+            log.seek(0)
+            requests = log.read().decode(errors="replace")
+        self.assertTrue(any("libdecor" in name for name in loaded_libraries(process.pid)))
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30), 0)
 
 
 class LauncherOnWayland(WaylandWindowTest):

@@ -55,6 +55,8 @@ for library in libx11-6 libwayland-client0 libxkbcommon0 libc6; do
     || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *libsdl* ]] || fail "Depends names a game library the window does without: $depends"
+[[ $depends != *libdecor* && $(dpkg-deb -f "$deb" Recommends) == *libdecor-0-0* ]] \
+  || fail "libdecor, loaded only where it is needed, is not a Recommends alone: $depends"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
