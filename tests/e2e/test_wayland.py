@@ -88,6 +88,13 @@ class WindowOnWayland(WaylandWindowTest):
         program.keys("-k", "BackSpace", "5")
         program.wait_for_screen([YEAR_QUESTION + "1235"])
 
+    def test_dead_keys_and_multi_key_compose_through_the_locales_table(self):
+        program = self.start()
+        program.keys(*answers("2024", "11", "g"))
+        program.wait_for_screen(first_month(2024, 11))
+        program.keys("-k", "dead_acute", "-k", "e", "-k", "Multi_key", "-k", "a", "-k", "a")
+        program.wait_for_screen(first_month(2024, 11, "\u00e9\u00e5"))
+
     def test_a_key_held_repeats_at_the_announced_delay_and_rate(self):
         # Held 1.5 s: the press, then a repeat at 300 ms and every 100 ms
         # after it, 14 in all; at sway's own 600 ms and 25 a second, which
