@@ -209,6 +209,24 @@ class SizesOnWayland(WaylandWindowTest):
         self.assertEqual(program.window["rect"][2:], (1280, 800))
 
 
+class OutputsOfTheirOwn(unittest.TestCase):
+    """A sway of its own for each test, whose output changes under the window."""
+
+    FRONT_ENDS = ("wayland",)
+
+    def test_the_buffer_scale_follows_the_output_the_window_is_on(self):
+        sway = SwayServer()
+        self.addCleanup(sway.close)
+        program = WaylandCalendar(sway, env=dict(sway.env, WAYLAND_DEBUG="client"))
+        self.addCleanup(program.kill)
+        program.wait_for_screen([YEAR_QUESTION], scale=1)
+        sway.command("output HEADLESS-1 scale 2")
+        program.wait_for_screen([YEAR_QUESTION], scale=2)
+        # Drawn at scale 2 by the window, not enlarged by sway.
+        program.output_file.seek(0)
+        self.assertIn(b"set_buffer_scale(2)", program.output_file.read())
+
+
 class CompositorGone(unittest.TestCase):
     """A sway of its own, killed under the window."""
 
