@@ -71,7 +71,6 @@ void WaylandSeat::enter(void* data, wl_keyboard*, uint32_t serial, wl_surface* s
   self->serial_ = serial;
   self->keyboardSurface_ = surface;
   self->repeat_.stop();
-  self->listener_.keyboardFocus(surface);
 }
 
 void WaylandSeat::leave(void* data, wl_keyboard*, uint32_t serial, wl_surface*) {
@@ -79,7 +78,6 @@ void WaylandSeat::leave(void* data, wl_keyboard*, uint32_t serial, wl_surface*) 
   self->serial_ = serial;
   self->keyboardSurface_ = nullptr;
   self->repeat_.stop();
-  self->listener_.keyboardFocus(nullptr);
 }
 
 void WaylandSeat::key(void* data, wl_keyboard*, uint32_t serial, uint32_t, uint32_t key, uint32_t state) {

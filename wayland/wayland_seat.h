@@ -24,8 +24,6 @@ class SeatListener {
   virtual ~SeatListener() = default;
   // A press, or a repeat of a key held, on the surface with the keyboard.
   virtual void keyPressed(wl_surface* surface, const PressedKey& press, bool repeated) = 0;
-  // The keyboard came to a surface, or left it (null).
-  virtual void keyboardFocus(wl_surface* surface) = 0;
   // The left button went down or up at (x, y), logical pixels of the surface.
   virtual void leftButton(wl_surface* surface, int x, int y, bool pressed) = 0;
 };
@@ -43,7 +41,6 @@ class WaylandSeat {
 
   std::uint32_t lastSerial() const { return serial_; }
   wl_seat* seat() const { return seat_; }
-  wl_surface* keyboardSurface() const { return keyboardSurface_; }
 
  private:
   static const wl_seat_listener SeatEvents;

@@ -95,8 +95,6 @@ void WaylandLoop::keyPressed(wl_surface* surface, const PressedKey& press, bool 
   host_.press(key, repeated);
 }
 
-void WaylandLoop::keyboardFocus(wl_surface*) {}
-
 void WaylandLoop::leftButton(wl_surface* surface, int x, int y, bool pressed) {
   if (box_.owns(surface)) box_.click(x, y, pressed);
 }

@@ -7,8 +7,9 @@
 // changed and shows it (wayland/shm_surface.h), copies and pastes; then it
 // sleeps in ppoll() on the Wayland connection, the signals and a paste's
 // pipe until one of them has something or the next deadline (the cursor's
-// blink, the end of a pause, a repeat, a silent paste's end) comes. It serves the report box beside the calendar's window
-// without ever waiting for it.
+// blink, the end of a pause, a repeat, a silent paste's end) comes. It
+// serves the report box beside the calendar's window without ever waiting
+// for it.
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +17,6 @@
 
 #include "desktop/scale_steps.h"
 #include "desktop/screen_painter.h"
-#include "desktop/window_options.h"
 #include "host/calendar_host.h"
 #include "wayland/clipboard.h"
 #include "wayland/report_box.h"
@@ -38,7 +38,6 @@ class WaylandLoop final : public SeatListener {
   [[noreturn]] void run();
 
   void keyPressed(wl_surface* surface, const PressedKey& press, bool repeated) override;
-  void keyboardFocus(wl_surface* surface) override;
   void leftButton(wl_surface* surface, int x, int y, bool pressed) override;
 
  private:
