@@ -207,6 +207,11 @@ class SizesOnWayland(WaylandWindowTest):
         program.keys("-M", "ctrl", "-k", "0", "-m", "ctrl")
         program.wait_for_screen([YEAR_QUESTION], scale=2)
         self.assertEqual(program.window["rect"][2:], (1280, 800))
+        # Ctrl+Plus: scale 3 (1920x1200) does not fit 1920x1080; the largest
+        # screen of the 8:5 shape that does, 1728x1080, is a step a user sees.
+        program.keys("-M", "ctrl", "-k", "plus", "-m", "ctrl")
+        program.wait_for_screen([YEAR_QUESTION], scale=0)
+        self.assertEqual(program.window["rect"][2:], (1728, 1080))
 
 
 class OutputsOfTheirOwn(unittest.TestCase):
