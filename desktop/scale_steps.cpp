@@ -34,3 +34,23 @@ std::optional<ScreenSize> sizeAfter(WindowCommand command, ScreenSize from, int 
   if (filled.width >= shown.width + VisibleGrowth) return filled;
   return std::nullopt;
 }
+
+bool applySizeCommands(std::span<const WindowCommand> commands, ScreenSize current, int startingScale,
+                       SizedWindow& window) {
+  std::optional<ScreenSize> size;  // none asked for
+  std::optional<ScreenSize> room;
+  for (const WindowCommand command : commands) {
+    if (command == WindowCommand::ToggleFullscreen) {
+      if (size) window.resizeTo(*size);
+      size.reset();
+      window.toggleFullscreen();
+    } else if (!window.fullscreen()) {  // fullscreen has the screen's size: there is no other to step to
+      if (!room) room = window.room();
+      if (const std::optional<ScreenSize> next = sizeAfter(command, size.value_or(current), startingScale, *room)) {
+        size = next;
+      }
+    }
+  }
+  if (size) window.resizeTo(*size);
+  return !commands.empty();
+}

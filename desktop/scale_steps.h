@@ -58,3 +58,26 @@ constexpr int VisibleGrowth = ScreenPixelWidth / 10;
 // a whole scale). Nothing when the step changes nothing: Ctrl+Plus with no
 // larger one that fits, Ctrl+Minus below 640x400.
 std::optional<ScreenSize> sizeAfter(WindowCommand command, ScreenSize from, int startingScale, ScreenSize room);
+
+// A window as a face's size commands change it: the face's calls of its
+// platform.
+class SizedWindow {
+ public:
+  virtual ~SizedWindow() = default;
+  // Fullscreen, as far as the face knows: no step changes its size then.
+  virtual bool fullscreen() const = 0;
+  // The largest inside that fits the display with the window's frame.
+  virtual ScreenSize room() = 0;
+  // Gives the window this inside, about its centre.
+  virtual void resizeTo(ScreenSize size) = 0;
+  virtual void toggleFullscreen() = 0;
+};
+
+// Carries out one turn's size commands (SizeCommandQueue::take) on `window`,
+// whose inside is `current`, in order: steps in a row add up to one new
+// size, given once, before a toggle and after the last command (the size
+// the face knows lags behind every change not yet made); a step while
+// fullscreen changes nothing; the room is asked for once. True when there
+// was any command.
+bool applySizeCommands(std::span<const WindowCommand> commands, ScreenSize current, int startingScale,
+                       SizedWindow& window);

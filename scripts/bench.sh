@@ -127,21 +127,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs the probe with these arguments, appending its report to FILE; a start
-# that fails (a connection to Xvfb fails now and then) is tried again twice.
-probe_into() {
-  local file=$1
-  shift
-  for attempt in 1 2 3; do
-    if "$build/bench/window_probe" "${as_user[@]}" "$@" >"$file.part"; then
-      cat "$file.part" >>"$file"
-      rm -f "$file.part"
-      return 0
-    fi
-    echo "bench: probe attempt $attempt failed: $*" >&2
-  done
-  return 1
-}
+source bench/probe_into.sh
 
 # The user's HOME, made anew so that every run begins with a user's first
 # start, and the program where the user can run it.

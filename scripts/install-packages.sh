@@ -4,6 +4,8 @@
 #   install-packages.sh run    what building and running the program needs
 #   install-packages.sh package  that, plus what building the Debian package needs
 #   install-packages.sh web    what building the page needs (scripts/web.sh)
+#   install-packages.sh windows  what cross-building the Windows program and
+#                              running it under wine needs (scripts/windows.sh)
 #   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
@@ -11,6 +13,11 @@ run_packages=(cmake g++ make pkg-config libx11-dev libncurses-dev
               libwayland-dev wayland-protocols libxkbcommon-dev libdecor-0-dev)
 package_packages=(dpkg-dev)
 web_packages=(cmake make python3 emscripten)
+# The 64-bit compilers of mingw-w64 in the posix thread model alone (the
+# mingw-w64 metapackage would add the 32-bit and win32-model ones, a GiB
+# more); wine64 runs the programs, wine owns /usr/bin/wine, fonts-wine gives
+# its message boxes their font; wixl (msitools) makes the installer.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix wine64 wine fonts-wine wixl msitools)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev libxdamage-dev
                xterm ncal time python3 openbox xclip lintian python3-debian tmux
@@ -34,7 +41,8 @@ packages=("${run_packages[@]}")
 case "${1:-run}" in
   package) packages+=("${package_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 missing=()

@@ -20,29 +20,11 @@ WindowSizing::WindowSizing(const X11Display& x, Window window, int startingScale
 void WindowSizing::request(WindowCommand command) { pending_.request(command); }
 
 bool WindowSizing::applyPending(int width, int height) {
-  const std::span<const WindowCommand> commands = pending_.take();
-  // Steps in a row add up to one new size, asked for once: the window's
-  // size as the loop knows it lags behind every request not yet answered.
-  std::optional<ScreenSize> size;  // none asked for
-  // The largest inside that fits the screen with the frame, asked of the
-  // server once for the steps of a burst.
-  std::optional<ScreenSize> room;
-  for (const WindowCommand command : commands) {
-    if (command == WindowCommand::ToggleFullscreen) {
-      if (size) resizeTo(*size);
-      size.reset();
-      toggleFullscreen();
-    } else if (!isFullscreen()) {  // fullscreen has the screen's size: there is no other to step to
-      if (!room) room = roomInside(usableArea(x_), frame());
-      if (const std::optional<ScreenSize> next =
-              sizeAfter(command, size.value_or(ScreenSize{width, height}), startingScale_, *room)) {
-        size = next;
-      }
-    }
-  }
-  if (size) resizeTo(*size);
-  return !commands.empty();
+  return applySizeCommands(pending_.take(), ScreenSize{width, height}, startingScale_, *this);
 }
+
+// Asked of the server once for the steps of a burst.
+ScreenSize WindowSizing::room() { return roomInside(usableArea(x_), frame()); }
 
 void WindowSizing::toggleFullscreen() {
   if (coversScreen_) {

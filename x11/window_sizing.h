@@ -19,7 +19,7 @@
 #include "host/window_command.h"
 #include "x11/x11_display.h"
 
-class WindowSizing {
+class WindowSizing final : SizedWindow {
  public:
   // `startingScale`: the whole scale that the window opened with.
   WindowSizing(const X11Display& x, Window window, int startingScale);
@@ -31,13 +31,14 @@ class WindowSizing {
   // true when there was anything.
   bool applyPending(int width, int height);
   // Makes the window fullscreen, or windowed again as it was before.
-  void toggleFullscreen();
+  void toggleFullscreen() override;
   // The window manager changed the window's states (_NET_WM_STATE).
   void statesChanged();
 
  private:
-  bool isFullscreen() const { return coversScreen_ || managerFullscreen_; }
-  void resizeTo(ScreenSize size);
+  bool fullscreen() const override { return coversScreen_ || managerFullscreen_; }
+  ScreenSize room() override;
+  void resizeTo(ScreenSize size) override;
   FrameExtents frame() const;
 
   const X11Display& x_;

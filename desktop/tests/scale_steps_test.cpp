@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,3 +95,64 @@ TEST(SizeAfter, WholeScalesWhileTheyFitThenTheLargestFilledOneAndBackDownToWhole
 }
 
 }  // namespace
+
+namespace {
+
+// A window that records what a turn's commands made of it.
+class RecordedWindow final : public SizedWindow {
+ public:
+  explicit RecordedWindow(ScreenSize room) : room_(room) {}
+  bool fullscreen() const override { return fullscreen_; }
+  ScreenSize room() override {
+    ++roomsAsked;
+    return room_;
+  }
+  void resizeTo(ScreenSize size) override {
+    calls.push_back("resize " + std::to_string(size.width) + "x" + std::to_string(size.height));
+  }
+  void toggleFullscreen() override {
+    fullscreen_ = !fullscreen_;
+    calls.push_back("toggle");
+  }
+
+  std::vector<std::string> calls;
+  int roomsAsked = 0;
+
+ private:
+  ScreenSize room_;
+  bool fullscreen_ = false;
+};
+
+}  // namespace
+
+// Steps in a row are one new size, given before a toggle and at the end; a
+// step while fullscreen changes nothing; the room is asked for once a turn.
+TEST(ApplySizeCommands, StepsInARowAreOneResizeGivenBeforeAToggleAndAtTheEnd) {
+  struct Case {
+    const char* name;
+    std::vector<WindowCommand> commands;
+    ScreenSize current;
+    ScreenSize room;
+    std::vector<std::string> calls;
+    int roomsAsked;
+  };
+  const ScreenSize scale1{640, 400};
+  const ScreenSize scale2{1280, 800};
+  const ScreenSize large{2560, 1600};
+  const std::vector<Case> cases{
+      {"nothing", {}, scale1, large, {}, 0},
+      {"two steps up", {Up, Up}, scale1, large, {"resize 1920x1200"}, 1},
+      {"up, down and the start", {Up, Down, Start}, scale2, large, {"resize 640x400"}, 1},
+      {"a step before a toggle is given first", {Up, Toggle}, scale1, large, {"resize 1280x800", "toggle"}, 1},
+      {"no step while fullscreen", {Toggle, Up, Down}, scale1, large, {"toggle"}, 0},
+      {"steps after leaving fullscreen", {Toggle, Toggle, Up}, scale1, large, {"toggle", "toggle", "resize 1280x800"},
+       1},
+      {"no larger size fits", {Up}, scale1, ScreenSize{700, 450}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    RecordedWindow window(c.room);
+    EXPECT_EQ(applySizeCommands(c.commands, c.current, 1, window), !c.commands.empty()) << c.name;
+    EXPECT_EQ(window.calls, c.calls) << c.name;
+    EXPECT_EQ(window.roomsAsked, c.roomsAsked) << c.name;
+  }
+}

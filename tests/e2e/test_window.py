@@ -15,19 +15,14 @@ import time
 import unittest
 
 from calendar_window import CalendarWindow, PROGRAM, X_PROBE, WAIT_SECONDS, copy_program
-from expected_screens import (CLOSING_PROMPT, NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION,
-                              first_month, gregorian_month, print_area, questions, report_text)
+from expected_screens import NAVIGATION_QUESTION, REPORT_TITLE, YEAR_QUESTION, first_month, questions, report_text
 from key_storm import storm, typed_length, wait_until_settled
 from window_manager import WindowManager
+from window_checks import MONTH_13, DialogueChecks, StopChecks, WindowHelpers, answer
 from x_server import XServer
 
 
-def answer(text):
-    """The keys that type this answer, letters and digits only, and Enter."""
-    return list(text) + ["Return"]
-
-
-class WindowTest(unittest.TestCase):
+class WindowTest(WindowHelpers, unittest.TestCase):
     FRONT_ENDS = ("x11",)  # what the build must have (list_test_classes.py)
     SCREEN = "1024x768"  # the size of the X server's screen
 
@@ -45,61 +40,8 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(program.output.decode(errors="replace"), "", "the program writes nothing but its screen")
         self.assertNotIn("Untitled", self.x.top_level_windows())
 
-    def covered_cells(self, program, window):
-        """The cells of the calendar's window that this window, with its
-        frame, lies over."""
-        wx, wy, _, _ = self.x.geometry(program.window)
-        bx, by, bw, bh = self.x.outer_geometry(window)
-        return frozenset((row, column) for row in range(1, 26) for column in range(1, 81)
-                         if bx < wx + column * 8 and wx + (column - 1) * 8 < bx + bw
-                         and by < wy + row * 16 and wy + (row - 1) * 16 < by + bh)
 
-    def ask_first_month(self, program, year, month):
-        # One burst: keys typed before a question is asked wait their turn.
-        program.keys(*answer(str(year)), *answer(str(month)), *answer("g"))
-        program.wait_for_screen(first_month(year, month), cursor=(14, len(NAVIGATION_QUESTION) + 1))
-
-
-class Dialogue(WindowTest):
-    def test_first_month(self):
-        program = self.start()
-        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
-        self.ask_first_month(program, 2024, 11)
-        program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-
-    def test_refused_key_and_backspace(self):
-        program = self.start()
-        program.keys("2", "0", "x", "2")
-        program.wait_for_screen(["year? 202"], cursor=(1, 10))
-        program.keys("BackSpace")
-        program.wait_for_screen(["year? 20"], cursor=(1, 9))
-        program.keys(*answer("25"))
-        program.wait_for_screen(["year? 2025", "month(1-12)? "], cursor=(2, 14))
-        program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-
-    def test_next_and_previous_across_a_year_end(self):
-        program = self.start()
-        self.ask_first_month(program, 2024, 12)
-        transcript = first_month(2024, 12, "N") + gregorian_month(2025, 1) + [NAVIGATION_QUESTION]
-        program.keys(*answer("N"))
-        program.wait_for_screen(print_area(transcript), cursor=(24, 51))
-        transcript[-1] += "p"
-        transcript += gregorian_month(2024, 12) + [NAVIGATION_QUESTION]
-        program.keys(*answer("p"))
-        program.wait_for_screen(print_area(transcript), cursor=(24, 51))
-        program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-
-    def test_different_asks_the_three_questions_again_below(self):
-        program = self.start()
-        self.ask_first_month(program, 2024, 11)
-        program.keys(*answer("D"))
-        program.wait_for_screen(first_month(2024, 11, "D") + [YEAR_QUESTION], cursor=(15, 7))
-        program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-
+class Dialogue(DialogueChecks, WindowTest):
     def test_typed_text_becomes_code_page_437_and_other_keys_add_nothing(self):
         # Keys of their own for é, € and ½, as a national keyboard map has.
         # Their text comes with a press of a key that the keyboard map made
@@ -114,15 +56,6 @@ class Dialogue(WindowTest):
         program.type_text("é€½")
         program.wait_for_screen(first_month(2024, 11, "☺←é½"), cursor=(14, 55))
         program.keys("ctrl+Pause")
-        self.assertEndsWithStatus0AndClosesItsWindow(program)
-
-    def test_closing_prompt_and_a_key_end_with_status_0(self):
-        program = self.start()
-        self.ask_first_month(program, 2024, 11)
-        program.keys(*answer("q"))
-        rows = first_month(2024, 11, "q") + [""] * 10 + [CLOSING_PROMPT]
-        program.wait_for_screen(rows, cursor=None)
-        program.keys("Left")  # an extended key counts as a key here
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
 
@@ -163,21 +96,7 @@ class ComposeCache(WindowTest):
         self.ask_first_month(program, 2024, 11)
 
 
-class StopRequests(WindowTest):
-    def test_a_stop_request_while_a_question_waits_ends_the_run_at_once(self):
-        ways = {
-            "close button": lambda program: program.close_button(),
-            "Alt+F4": lambda program: program.keys("alt+F4"),
-            "Ctrl+Break": lambda program: program.keys("ctrl+Pause"),
-        }
-        for name, stop in ways.items():
-            with self.subTest(name):
-                program = self.start()
-                program.keys(*answer("2024"))
-                program.wait_for_screen(["year? 2024", "month(1-12)? "], cursor=(2, 14))
-                stop(program)
-                self.assertEndsWithStatus0AndClosesItsWindow(program)
-
+class StopRequests(StopChecks, WindowTest):
     def test_losing_the_display_ends_the_run(self):
         program = self.start()
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
@@ -284,7 +203,6 @@ class KeyboardLayouts(WindowTest):
 
 REPORT = REPORT_TITLE
 YES_FOCUSED = [("Yes", True), ("No", False)]
-MONTH_13 = [*answer("2024"), *answer("13"), *answer("g")]
 
 
 def session_processes(session):

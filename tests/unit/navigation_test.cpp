@@ -2,7 +2,9 @@
 #include "dialogue/navigation.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <malloc.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -185,6 +187,9 @@ TEST(Navigation, LongSessionEndsOnTheRightScreen) {
 // statistics read 0 under it.
 #if defined(__SANITIZE_ADDRESS__)
 #define HEAP_STATISTICS_UNAVAILABLE 1
+#elif defined(_WIN32)
+// mallinfo2 is glibc's; the Windows C runtime has no such count.
+#define HEAP_STATISTICS_UNAVAILABLE 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define HEAP_STATISTICS_UNAVAILABLE 1
@@ -193,8 +198,8 @@ TEST(Navigation, LongSessionEndsOnTheRightScreen) {
 
 TEST(Navigation, LongSessionKeepsTheHeapInUseFlat) {
 #ifdef HEAP_STATISTICS_UNAVAILABLE
-  GTEST_SKIP() << "no heap statistics under AddressSanitizer";
-#endif
+  GTEST_SKIP() << "no heap statistics from this C library (AddressSanitizer's or Windows')";
+#else
   FakeConsole console;
   typeLongSession(console);
   std::vector<std::size_t> heapInUse;
@@ -208,6 +213,7 @@ TEST(Navigation, LongSessionKeepsTheHeapInUseFlat) {
   ASSERT_GT(heapInUse[1], 0u) << "the allocator reported no heap in use: nothing was measured";
   // Some growth in the first months is the fake's own bookkeeping settling.
   EXPECT_LE(heapInUse.back(), heapInUse[1] + 1024) << "heap grew over the session";
+#endif
 }
 
 }  // namespace
