@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Key presses from the X server as the key translator takes them
-// (x11/key_translation.h): the symbol looked up, the key's own symbol,
+// (keysyms/key_translation.h): the symbol looked up, the key's own symbol,
 // the modifiers the server recorded in the press itself, and the text that
 // the locale's input method made of it (dead keys and compose sequences
 // included).
@@ -29,7 +29,7 @@
 #include <chrono>
 #include <string>
 
-#include "x11/key_translation.h"
+#include "keysyms/key_translation.h"
 #include "x11/x11_display.h"
 
 // Far longer than any server that works takes for a press (milliseconds,
