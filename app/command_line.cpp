@@ -236,6 +236,9 @@ std::string conflictOf(const ProgramOptions& options, const PrintOptions& given,
     if (options.terminal || windowOption) {
       return "printing a month or a year opens nothing: --terminal, --scale and --fullscreen do not apply";
     }
+    if (options.windowSystem != WindowSystem::Any) {
+      return "printing a month or a year opens nothing: --wayland and --x11 do not apply";
+    }
     return {};
   }
   if (options.print.system == CalendarSystem::Julian) {
@@ -248,6 +251,9 @@ std::string conflictOf(const ProgramOptions& options, const PrintOptions& given,
     return "-w, --easter and -H apply only to printing: " + std::string(PrintingForms);
   }
   if (options.terminal && windowOption) return "--terminal opens no window: --scale and --fullscreen do not apply";
+  if (options.terminal && options.windowSystem != WindowSystem::Any) {
+    return "--terminal opens no window: --wayland and --x11 do not apply";
+  }
   return {};
 }
 
@@ -307,6 +313,12 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
       options.fullscreen = true;
     } else if (argument == "--terminal") {
       options.terminal = true;
+    } else if (argument == "--wayland" || argument == "--x11") {
+      const WindowSystem asked = argument == "--wayland" ? WindowSystem::Wayland : WindowSystem::X11;
+      if (options.windowSystem != WindowSystem::Any && options.windowSystem != asked) {
+        return fail("--wayland and --x11 name two displays: give one");
+      }
+      options.windowSystem = asked;
     } else if (argument == "--julian" || argument == "-J") {
       print.system = CalendarSystem::Julian;
     } else if (argument == "--today") {
@@ -362,7 +374,8 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
 }
 
 std::string_view helpText() {
-  return "usage: perpetual-calendar [--scale N] [--fullscreen] [--terminal]\n"
+  return "usage: perpetual-calendar [--scale N] [--fullscreen] [--wayland | --x11]\n"
+         "                          [--terminal]\n"
          "  or:  perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] [MONTH YEAR]\n"
          "  or:  perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] -m MONTH [YEAR]\n"
          "  or:  perpetual-calendar [-J] [-w] [-y] [YEAR]\n"
@@ -375,6 +388,10 @@ std::string_view helpText() {
          "Options:\n"
          "  --scale N                   open the window N times 640x400 (N from 1 to 8)\n"
          "  --fullscreen                open the window fullscreen\n"
+         "  --wayland                   open the window on the Wayland compositor that\n"
+         "                              WAYLAND_DISPLAY names; without --wayland or\n"
+         "                              --x11, there when it answers, else on DISPLAY's\n"
+         "  --x11                       open the window on the X server DISPLAY names\n"
          "  --terminal                  run in this terminal, 80x25 or larger\n"
          "  -J, --julian                print in the Julian calendar, not the Gregorian\n"
          "  --today                     print the current month\n"
@@ -429,9 +446,9 @@ std::string_view helpText() {
          "  Backspace                   remove the last character of the answer\n"
          "  Ctrl+Insert, Ctrl+Shift+C   copy the screen's text to the clipboard\n"
          "  Shift+Insert, Ctrl+Shift+V  type the clipboard's text in\n"
-         "  Drag; double, triple click  in the window: select cells, a word, a line,\n"
-         "                              shown inverted and owned as PRIMARY\n"
-         "  Middle button               in the window: type PRIMARY's text in\n"
+         "  Drag; double, triple click  in the X11 window: select cells, a word, a\n"
+         "                              line, shown inverted and owned as PRIMARY\n"
+         "  Middle button               in the X11 window: type PRIMARY's text in\n"
          "  Ctrl+Plus / Ctrl+Minus      grow or shrink the window in steps that fit\n"
          "  Ctrl+0                      give the window its starting size\n"
          "  Alt+Enter                   fullscreen on or off (Escape does not leave it)\n"

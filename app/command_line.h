@@ -3,7 +3,7 @@
 // What the program is asked to do by its command line. Knows no platform, so
 // that every option is checked before anything is opened.
 //
-//   perpetual-calendar [--scale N] [--fullscreen] [--terminal]
+//   perpetual-calendar [--scale N] [--fullscreen] [--wayland | --x11] [--terminal]
 //   perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] [--today] [MONTH YEAR]
 //   perpetual-calendar [-J] [-w] [-1 | -3] [-A N] [-B N] -m MONTH [YEAR]
 //   perpetual-calendar [-J] [-w] [-y] [YEAR]
@@ -54,9 +54,14 @@ struct PrintRequest {
   std::optional<CalendarDate> chosenToday;  // -H, a date of `system`
 };
 
+// Where the window opens: on the Wayland compositor that answers, else on
+// the X server (Any), or on the one asked for.
+enum class WindowSystem { Any, X11, Wayland };
+
 struct ProgramOptions {
   int scale = 1;  // the window's size as a whole multiple of 640x400
   bool fullscreen = false;
+  WindowSystem windowSystem = WindowSystem::Any;  // --x11, --wayland
   bool terminal = false;  // run in the terminal instead of a window
   bool showHelp = false;
   bool showVersion = false;

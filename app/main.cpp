@@ -2,9 +2,9 @@
 // The program users start. It links nothing but the standard library, so
 // that printing, --help and --version load nothing of a window or a
 // terminal; for an interactive run it replaces itself (exec, the same
-// process) with the program of the front end asked for, `window` or
-// `terminal`, which has that front end's libraries alone, handing on the
-// arguments unchanged.
+// process) with the program of the front end asked for, `window` (X11),
+// `wayland` (app/window_choice.h says which window) or `terminal`, which
+// has that front end's libraries alone, handing on the arguments unchanged.
 //
 // Those programs are found beside this one: installed, in the package's
 // folder of the library-executables directory (CALENDAR_FRONT_END_INSTALLED,
@@ -19,6 +19,8 @@
 
 #include "app/command_line.h"
 #include "app/program_output.h"
+#include "app/window_choice.h"
+#include "os/display_socket.h"
 #include "os/exec_program.h"
 #include "os/own_directory.h"
 
@@ -29,7 +31,14 @@ int main(int argc, char** argv) {
 
   // Without its own directory nothing is tried: a path relative to the
   // working directory could start anything.
-  const std::string name = line.options.terminal ? "terminal" : "window";
+  const std::string name =
+      line.options.terminal
+          ? "terminal"
+          : std::string(windowProgramFor(
+                line.options.windowSystem,
+                line.options.windowSystem == WindowSystem::Any &&
+                    waylandCompositorAnswers(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR")),
+                BuiltWindows{CALENDAR_HAS_X11, CALENDAR_HAS_WAYLAND}));
   const std::string directory = ownDirectory(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
   if (directory.empty()) {
     printError("cannot start the " + name + " program: this program's own directory is unknown");

@@ -9,9 +9,10 @@
 # Every class runs under CALENDAR_PYTHON (tests/CMakeLists.txt). ENVIRONMENT
 # is a ;-list of NAME=VALUE; PROPERTIES are further test properties for every
 # class. Each class is labelled PREFIX and with the front ends it drives (its
-# FRONT_ENDS: x11, terminal), and is registered only when the build has each
-# of them (CALENDAR_BUILD_X11, CALENDAR_BUILD_TERMINAL): a build without a
-# front end lists no test that would start it.
+# FRONT_ENDS: x11, wayland, terminal), and is registered only when the build
+# has each of them (CALENDAR_BUILD_X11, CALENDAR_BUILD_WAYLAND,
+# CALENDAR_BUILD_TERMINAL): a build without a front end lists no test that
+# would start it.
 function(calendar_python_test_classes prefix environment)
   file(GLOB python_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${python_files})

@@ -5,7 +5,7 @@
 #
 # Linked with the libraries named and GoogleTest's main, built with the
 # project's warnings, labelled `unit`, and in a front end's folder (x11/tests,
-# terminal/tests, web/tests) with the front end's name too, as its
+# wayland/tests, terminal/tests, web/tests) with the front end's name too, as its
 # end-to-end tests are: `ctest -L x11` runs all of the window's tests. Parameterised cases are named by their
 # own names alone (NO_PRETTY_VALUES): ctest pads every line of its report to
 # the longest name, and a parameter printed as its bytes made lines of some
@@ -26,7 +26,7 @@ else()
   include(GoogleTest)
 endif()
 
-set(CALENDAR_FRONT_END_LABELS x11 terminal web)
+set(CALENDAR_FRONT_END_LABELS x11 wayland terminal web)
 
 function(calendar_unit_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 unit "" "PREFIX;TIMEOUT" "SOURCES;LIBRARIES")
@@ -35,9 +35,11 @@ function(calendar_unit_tests target)
   calendar_enable_warnings(${target})
   set(properties LABELS unit)
   # A folder's label reaches every test in it (gtest_discover_tests takes
-  # no list as a property's value).
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  get_filename_component(folder ${folder} NAME)
+  # no list as a property's value). The front end's folder is the first
+  # below the project's, never a folder above it (a checkout may be named
+  # after a front end).
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${folder}")
   if(folder IN_LIST CALENDAR_FRONT_END_LABELS)
     set_property(DIRECTORY APPEND PROPERTY LABELS ${folder})
   endif()

@@ -83,13 +83,24 @@ void ScreenPainter::exposed(const PixelArea& area) {
     return cells.x < area.x + area.width && area.x < cells.x + cells.width && cells.y < area.y + area.height &&
            area.y < cells.y + cells.height;
   };
+  const auto holds = [&area](const PixelArea& cells) {
+    return cells.x >= area.x && cells.y >= area.y && cells.x + cells.width <= area.x + area.width &&
+           cells.y + cells.height <= area.y + area.height;
+  };
   for (int row = 1; row <= ScreenRows; ++row) {
-    if (!overlaps(areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns}))) continue;
+    const PixelArea rowArea = areaOfCells(placement_, CellArea{row, row, 1, ScreenColumns});
+    if (!overlaps(rowArea)) continue;
+    // Each cell lies inside its row's area: a row exposed whole (a window
+    // first shown, or uncovered at once) has every cell exposed whole, and
+    // no cell's own area is worked out.
+    const bool rowWhole = holds(rowArea);
     for (int column = 1; column <= ScreenColumns; ++column) {
-      const PixelArea cell = areaOfCells(placement_, CellArea{row, row, column, column});
-      if (!overlaps(cell)) continue;
-      const bool whole = cell.x >= area.x && cell.y >= area.y && cell.x + cell.width <= area.x + area.width &&
-                         cell.y + cell.height <= area.y + area.height;
+      bool whole = rowWhole;
+      if (!rowWhole) {
+        const PixelArea cell = areaOfCells(placement_, CellArea{row, row, column, column});
+        if (!overlaps(cell)) continue;
+        whole = holds(cell);
+      }
       if (whole) {
         // Black all over now, as a blank cell is: only text is put back.
         // A pixel it shares with a neighbour that shows anything was

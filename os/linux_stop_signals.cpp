@@ -82,6 +82,17 @@ int openStopSignalFd(const sigset_t& others) {
   return both;
 }
 
+int takeOverStopSignals() {
+  sigset_t none;
+  sigemptyset(&none);
+  const int signalFd = openStopSignalFd(none);
+  if (signalFd < 0) {
+    const sigset_t stops = stopSignalSet();
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+  }
+  return signalFd;
+}
+
 int takeSignal(int signalFd) {
   epoll_event ready[2];
   const int count = epoll_wait(signalFd, ready, 2, 0);

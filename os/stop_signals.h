@@ -32,6 +32,14 @@ sigset_t stopSignalSet();
 // descriptors.
 int openStopSignalFd(const sigset_t& others);
 
+// For a window, which serves no other signal: installs the handlers (first
+// thing, before the program reaches for its display, where start-up can
+// hang: a stop then still ends the program through the grace) and returns
+// the descriptor. Where none could be made, the three signals are
+// unblocked and keep their default action: they still end the program,
+// only not with status 0; -1 then.
+int takeOverStopSignals();
+
 // The number of the next signal waiting on `signalFd`, stop signals first, or
 // 0 when none waits.
 int takeSignal(int signalFd);

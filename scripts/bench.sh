@@ -62,6 +62,10 @@
 #   - PRINT_RUNS (default 200) prints of the twelve months of 2024, three across, to
 #     /dev/null (perpetual-calendar 2024) and as many of ncal -y 2024, taking
 #     turns, each timed from its start to its exit (bench/print_timing.py);
+#   - the Wayland window (libexec/perpetual-calendar/wayland) under a headless
+#     sway, bench/wayland_probe.py (which tells how): its first frame, memory
+#     showing a month, wake-ups and threads while a question waits, and its
+#     shared libraries beside the X11 window's; printed as a table of its own;
 #   - the page (scripts/web.sh) in headless Chromium, bench/page_probe.py
 #     (which tells how): its first complete screen beside the same page with
 #     an empty canvas and no WebAssembly (RUNS loads each, by turns), KEYS
@@ -204,6 +208,11 @@ echo "== printing a year: $print_runs runs each of the calendar and ncal -y, tak
 python3 bench/print_timing.py "$print_runs" "$program" 2024 >"$results/print-year.txt"
 
 python3 bench/report_table.py "$results"
+
+echo "== the Wayland window under a headless sway: $runs starts, idle for $idle_seconds s =="
+# Debian's own Python, which the end-to-end tests' modules are written for.
+/usr/bin/python3 bench/wayland_probe.py "$build" --runs "$runs" --idle-seconds "$idle_seconds" \
+  | tee "$results/wayland.md"
 
 ((page)) || exit 0
 echo "== the page in headless Chromium =="

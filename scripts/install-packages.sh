@@ -9,7 +9,8 @@
 #   install-packages.sh test   all of these, plus what every test, benchmark and fuzzer needs
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config libx11-dev libncurses-dev)
+run_packages=(cmake g++ make pkg-config libx11-dev libncurses-dev
+              libwayland-dev wayland-protocols libxkbcommon-dev libdecor-0-dev)
 package_packages=(dpkg-dev)
 web_packages=(cmake make python3 emscripten)
 # The 64-bit compilers of mingw-w64 in the posix thread model alone (the
@@ -21,8 +22,13 @@ test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-apps x11-xkb-utils libx11-dev libxext-dev libxtst-dev libxdamage-dev
                xterm ncal time python3 openbox xclip lintian python3-debian tmux
                uim-xim locales
+               sway wtype grim wl-clipboard weston libdecor-0-plugin-1-cairo
                xfonts-base
                chromium chromium-driver python3-selenium python3-pil)
+# sway, wtype, grim and wl-clipboard run the Wayland window's tests: a headless
+# compositor, its virtual keyboard, its screen read back, and its clipboard;
+# weston is a compositor that draws no decorations, where the window loads
+# libdecor and its cairo plugin to draw its own.
 # uim-xim is the input method server that the window's tests stop and kill;
 # locales holds the definitions they build the UTF-8 locale it serves from.
 # xfonts-base holds the fixed font that xterm's default resources name, as on

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "desktop/report_box_look.h"
-#include "x11/key_translation.h"
+#include "keysyms/key_translation.h"
 #include "x11/x11_windows.h"
 
 void ReportBox::open(const ReportRequest& request, const ScreenRect& ownerInside) {

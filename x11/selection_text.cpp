@@ -123,6 +123,10 @@ std::string utf8OfSelectionText(std::string_view bytes, SelectionEncoding encodi
   return std::string(bytes);
 }
 
+bool isStringAsItIs(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char byte) { return byte >= 0x20 && byte <= 0x7E; });
+}
+
 std::string latin1OfUtf8(std::string_view utf8) {
   std::string latin1;
   latin1.reserve(utf8.size());

@@ -29,3 +29,9 @@ std::string utf8OfSelectionText(std::string_view bytes, SelectionEncoding encodi
 // The other way, for an owner of a selection asked for STRING: UTF-8 as
 // ISO 8859-1, each character beyond it, and each malformed byte, as '?'.
 std::string latin1OfUtf8(std::string_view utf8);
+
+// Whether UTF-8 text is STRING as it is, byte for byte: printable ASCII
+// (0x20 to 0x7E) alone, which Xlib's own conversion would give as STRING
+// unchanged. Such text, a window's title, is written without that
+// conversion, which first loads Xlib's whole description of the locale.
+bool isStringAsItIs(std::string_view utf8);

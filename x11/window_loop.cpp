@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "os/poll_until.h"
 #include "os/stop_signals.h"
 #include "x11/x11_windows.h"
 
@@ -81,10 +82,13 @@ void WindowLoop::run() {
 
 void WindowLoop::takeEvents() {
   // After a wait that only the time ended, nothing can be on the socket:
-  // only what Xlib has queued already is looked at, without a read.
-  const int reading = std::exchange(connectionReadable_, false) ? QueuedAfterReading : QueuedAlready;
+  // only what Xlib has queued already is looked at, without a read. After a
+  // wait that found the socket readable, it is read once, until it is empty;
+  // what comes while these events are handled is left for the next wait,
+  // which finds it at once, so that a key costs no second read.
+  int reading = std::exchange(connectionReadable_, false) ? QueuedAfterReading : QueuedAlready;
   // A stop signal cuts a burst short: what is left of it is never needed.
-  while (!stopSignalCame() && XEventsQueued(x_.display, reading) > 0) {
+  while (!stopSignalCame() && XEventsQueued(x_.display, std::exchange(reading, QueuedAlready)) > 0) {
     XEvent event;
     XNextEvent(x_.display, &event);
     // A key before the first frame: the input method composes it too.
@@ -225,18 +229,9 @@ void WindowLoop::wait() {
   // A paste waits to type its next keys as soon as the calendar has taken
   // these: look at the events and go on at once.
   if (console_.pasteWaiting()) due = CalendarHost::Clock::time_point{};
-  timespec timeout{};
-  timespec* until = nullptr;
-  if (due) {
-    const auto left = std::max(*due - CalendarHost::Clock::now(), CalendarHost::Clock::duration::zero());
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    timeout.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
-    timeout.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
-    until = &timeout;
-  }
   pollfd watched[3] = {
       {ConnectionNumber(x_.display), POLLIN, 0}, {signalFd_, POLLIN, 0}, {clipboard_.answerDescriptor(), POLLIN, 0}};
-  if (ppoll(watched, 3, until, nullptr) <= 0) return;
+  if (pollUntil(watched, due) <= 0) return;
   connectionReadable_ = watched[0].revents != 0;
   signalsReadable_ = watched[1].revents != 0;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "desktop/window_placement.h"
+#include "messages/no_display.h"
 #include "os/stop_signals.h"
 #include "x11/close_requests.h"
 #include "x11/compose_cache.h"
@@ -31,24 +32,6 @@ namespace {
 // decides the scale. A window manager answers within a millisecond; one
 // that is busy or frozen costs the start no more than this.
 constexpr std::chrono::milliseconds FrameAnswerWait{100};
-
-// Installs the stop signals' handlers and returns the descriptor that wakes
-// the loop for them (os/stop_signals.h). First thing, before the program
-// reaches for the display: start-up can hang there (an X server that
-// answers nothing, Xlib reading an endless file), and a stop then still ends
-// the program through the handler's grace. Without a descriptor the signals
-// keep their default action: they still end the program, only not with
-// status 0.
-int takeOverStopSignals() {
-  sigset_t none;
-  sigemptyset(&none);
-  const int signalFd = openStopSignalFd(none);
-  if (signalFd < 0) {
-    const sigset_t stops = stopSignalSet();
-    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
-  }
-  return signalFd;
-}
 
 // The locale's character type, which decides the input method's compose
 // table and the text it gives (x11/x11_input.h); numbers and the rest
@@ -103,10 +86,7 @@ int runInWindow(const WindowOptions& options) {
     return 1;
   }
   if (!opened.x) {
-    std::fputs(
-        "perpetual-calendar: no display found: run it in a graphical session, set DISPLAY, "
-        "or run it in this terminal with --terminal\n",
-        stderr);
+    std::fputs(NoDisplayMessage, stderr);
     return 1;
   }
   const X11Display x = *opened.x;

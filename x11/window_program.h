@@ -2,7 +2,7 @@
 #pragma once
 // The calendar in a window of its own.
 
-#include "x11/window_options.h"
+#include "desktop/window_options.h"
 
 // Runs the calendar until it ends, and returns the exit status when no window
 // could be opened; every other end leaves the process from within.

@@ -27,6 +27,7 @@ constexpr std::array AtomNames = {
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
     "WM_STATE",
+    "WM_LOCALE_NAME",
     "UTF8_STRING",
     "_NET_WM_NAME",
     "_NET_WM_PID",
@@ -102,28 +103,39 @@ std::optional<PixelFormat> paintedFormat(Display* display, const XVisualInfo& vi
   return std::nullopt;
 }
 
+// The visuals of the screen that `wanted` matches (Xlib's own list, no
+// request); with VisualIDMask, the one of that id alone.
+XPointer<XVisualInfo> visualsOf(Display* display, long mask, XVisualInfo& wanted,
+                                std::span<const XVisualInfo>& visuals) {
+  int count = 0;
+  XPointer<XVisualInfo> found(XGetVisualInfo(display, mask | VisualScreenMask, &wanted, &count));
+  visuals = std::span<const XVisualInfo>(found.get(), found != nullptr ? static_cast<std::size_t>(count) : 0);
+  return found;
+}
+
 // Takes the visual for the program's windows into `x`: the default one when
 // it serves as it is, else the first other that does (x11/
-// visual_choice.h). False when none does.
+// visual_choice.h). False when none does. The default visual is looked up
+// alone first: listing every visual of a screen costs Xlib a search of all
+// of them for each (a screen offers dozens), and it is needed only when
+// the default does not serve.
 bool chooseVisual(X11Display& x) {
   Visual* defaultVisual = DefaultVisual(x.display, x.screen);
   const int defaultDepth = DefaultDepth(x.display, x.screen);
   XVisualInfo wanted{};
   wanted.screen = x.screen;
-  int count = 0;
-  const XPointer<XVisualInfo> found(XGetVisualInfo(x.display, VisualScreenMask, &wanted, &count));
-  const std::span<const XVisualInfo> visuals(found.get(), found != nullptr ? static_cast<std::size_t>(count) : 0);
-  std::vector<VisualOffer> offers;
-  const XVisualInfo* defaultInfo = nullptr;
-  for (const XVisualInfo& visual : visuals) {
-    offers.push_back({visual.visualid, visual.c_class == TrueColor, visual.depth});
-    if (visual.visual == defaultVisual) defaultInfo = &visual;
-  }
+  wanted.visualid = XVisualIDFromVisual(defaultVisual);
+  std::span<const XVisualInfo> visuals;
+  XPointer<XVisualInfo> found = visualsOf(x.display, VisualIDMask, wanted, visuals);
   std::vector<unsigned long> ids;
-  if (defaultInfo != nullptr &&
-      servesAsItIs({defaultInfo->visualid, defaultInfo->c_class == TrueColor, defaultDepth})) {
-    ids.push_back(defaultInfo->visualid);
+  if (visuals.size() == 1 && servesAsItIs({visuals[0].visualid, visuals[0].c_class == TrueColor, defaultDepth})) {
+    ids.push_back(visuals[0].visualid);
   } else {
+    found = visualsOf(x.display, 0, wanted, visuals);
+    std::vector<VisualOffer> offers;
+    for (const XVisualInfo& visual : visuals) {
+      offers.push_back({visual.visualid, visual.c_class == TrueColor, visual.depth});
+    }
     ids = visualsToTry(offers, defaultDepth);
   }
   for (const unsigned long id : ids) {
@@ -181,10 +193,15 @@ ScreenRect screenArea(const X11Display& x) {
 
 ScreenRect usableArea(const X11Display& x) {
   const std::vector<long> areas = longsOf(x.display, x.root, x.atoms.netWorkarea, XA_CARDINAL, 4096);
-  const std::vector<long> current = longsOf(x.display, x.root, x.atoms.netCurrentDesktop, XA_CARDINAL, 1);
-  std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current[0]);
-  if (4 * desktop + 4 > areas.size()) desktop = 0;
   if (areas.size() < 4) return screenArea(x);
+  // Which desktop is current matters only where there are several areas:
+  // asking costs the start a round trip.
+  std::size_t desktop = 0;
+  if (areas.size() >= 8) {
+    const std::vector<long> current = longsOf(x.display, x.root, x.atoms.netCurrentDesktop, XA_CARDINAL, 1);
+    if (!current.empty()) desktop = static_cast<std::size_t>(current[0]);
+  }
+  if (4 * desktop + 4 > areas.size()) desktop = 0;
   const long* area = &areas[4 * desktop];
   return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }

@@ -18,11 +18,13 @@
 #include "x11/x11_headers.h"
 
 // The atoms of the conventions the program follows, interned together in
-// one round trip.
+// one round trip. Xlib keeps them, so that its own calls that name one
+// (XSetWMProperties names WM_LOCALE_NAME) ask the server nothing more.
 struct X11Atoms {
   Atom wmProtocols;
   Atom wmDeleteWindow;
   Atom wmState;
+  Atom wmLocaleName;
   Atom utf8String;
   Atom netWmName;
   Atom netWmPid;

@@ -31,14 +31,14 @@ XIM openMethod(Display* display) {
 }  // namespace
 
 X11Input::X11Input(const X11Display& x, Window window, long windowEvents)
-    : x_(x), window_(window), windowEvents_(windowEvents) {
-  // Now rather than at the first key, which would wait for the server twice.
-  findModifierMasks();
-}
+    : x_(x), window_(window), windowEvents_(windowEvents) {}
 
 void X11Input::openInputMethod() {
   if (tried_) return;
   tried_ = true;
+  // With the method rather than at the first key, which would wait for the
+  // server twice, and after the first frame rather than before it.
+  findModifierMasks();
   if (XSupportsLocale() == False) std::setlocale(LC_CTYPE, "C");
   takeMethod();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Key presses from the X server as the key translator takes them
-// (x11/key_translation.h): the symbol looked up, the key's own symbol,
+// (keysyms/key_translation.h): the symbol looked up, the key's own symbol,
 // the modifiers the server recorded in the press itself, and the text that
 // the locale's input method made of it (dead keys and compose sequences
 // included).
@@ -10,8 +10,9 @@
 // press carries all there is to know, and a key costs one event, one
 // wake-up. The input method (the locale's compose table, cached by
 // x11/compose_cache.h) is opened once the first frame is out, or at
-// the first key if that comes sooner: the window shows its screen without
-// waiting for it.
+// the first key if that comes sooner, and the keyboard's modifiers are
+// found then (two round trips: the modifier map and the keyboard's map):
+// the window shows its screen without waiting for either.
 //
 // An input method server (XMODIFIERS's) is another program, which may go
 // away or stop answering at any time. When it goes away, Xlib closes the
@@ -28,7 +29,7 @@
 #include <chrono>
 #include <string>
 
-#include "x11/key_translation.h"
+#include "keysyms/key_translation.h"
 #include "x11/x11_display.h"
 
 // Far longer than any server that works takes for a press (milliseconds,
@@ -43,10 +44,11 @@ class X11Input {
   X11Input(const X11Input&) = delete;
   X11Input& operator=(const X11Input&) = delete;
 
-  // Opens the input method (XMODIFIERS's, else Xlib's own) in the locale's
-  // character type, or the C locale's where Xlib has none for it, and has
-  // the window listen to the events it needs as well, releases left out;
-  // without one, presses are looked up without it. Once; true once done.
+  // Finds the keyboard's modifiers and opens the input method (XMODIFIERS's,
+  // else Xlib's own) in the locale's character type, or the C locale's
+  // where Xlib has none for it, and has the window listen to the events it
+  // needs as well, releases left out; without one, presses are looked up
+  // without it. Once, before the first press is looked up; true once done.
   void openInputMethod();
   bool inputMethodTried() const { return tried_; }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "x11/selection_text.h"
+
 namespace {
 
 // The Motif window manager hints: which of them are given, the functions
@@ -78,12 +80,21 @@ Window makeWindow(const X11Display& x, const ScreenRect& inside, std::string_vie
                     CWBackPixel | CWBorderPixel | CWColormap | CWEventMask | CWBitGravity, &attributes);
 
   const std::string name(title);
-  XTextProperty text{};
-  char* names[] = {const_cast<char*>(name.c_str())};
-  if (Xutf8TextListToTextProperty(x.display, names, 1, XStdICCTextStyle, &text) >= Success) {
-    XSetWMName(x.display, window, &text);
-    XSetWMIconName(x.display, window, &text);
-    XFree(text.value);
+  if (isStringAsItIs(name)) {
+    // What Xlib's conversion would give, without loading the locale for it
+    // before the first frame (the input method loads it after).
+    for (const Atom property : {XA_WM_NAME, XA_WM_ICON_NAME}) {
+      XChangeProperty(x.display, window, property, XA_STRING, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));
+    }
+  } else {
+    XTextProperty text{};
+    char* names[] = {const_cast<char*>(name.c_str())};
+    if (Xutf8TextListToTextProperty(x.display, names, 1, XStdICCTextStyle, &text) >= Success) {
+      XSetWMName(x.display, window, &text);
+      XSetWMIconName(x.display, window, &text);
+      XFree(text.value);
+    }
   }
   XChangeProperty(x.display, window, x.atoms.netWmName, x.atoms.utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));

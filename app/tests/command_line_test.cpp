@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/todays_date.h"
+#include "app/window_choice.h"
 #include "day_numbers.h"
 
 namespace {
@@ -446,6 +447,47 @@ TEST(CommandLine, ALongArgumentIsCutInItsErrorWithItsLength) {
   }
 }
 
+TEST(CommandLine, WaylandOrX11AsksForThatDisplay) {
+  EXPECT_EQ(parse({}).options.windowSystem, WindowSystem::Any);
+  EXPECT_EQ(parse({"--wayland"}).options.windowSystem, WindowSystem::Wayland);
+  EXPECT_EQ(parse({"--x11", "--scale", "2"}).options.windowSystem, WindowSystem::X11);
+  EXPECT_EQ(parse({"--x11", "--x11"}).options.windowSystem, WindowSystem::X11);
+  const struct {
+    std::vector<const char*> arguments;
+    std::string error;
+  } refused[] = {
+      {{"--wayland", "--x11"}, "--wayland and --x11 name two displays: give one"},
+      {{"--x11", "--terminal"}, "--terminal opens no window: --wayland and --x11 do not apply"},
+      {{"--wayland", "-3"}, "printing a month or a year opens nothing: --wayland and --x11 do not apply"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(parse(c.arguments).error, c.error + std::string(Hint)) << c.arguments.front();
+  }
+}
+
+// The launcher's choice of the window's program.
+TEST(WindowChoice, WaylandWhereItAnswersUnlessTheUserChoosesOrTheBuildHasOneOnly) {
+  const struct {
+    WindowSystem asked;
+    bool answers;
+    BuiltWindows built;
+    std::string_view program;
+  } cases[] = {
+      {WindowSystem::Any, true, {}, "wayland"},
+      {WindowSystem::Any, false, {}, "window"},
+      {WindowSystem::X11, true, {}, "window"},
+      {WindowSystem::Wayland, false, {}, "wayland"},
+      {WindowSystem::Any, true, {.x11 = true, .wayland = false}, "window"},
+      {WindowSystem::Wayland, true, {.x11 = true, .wayland = false}, "window"},
+      {WindowSystem::X11, false, {.x11 = false, .wayland = true}, "wayland"},
+      {WindowSystem::Any, true, {.x11 = false, .wayland = false}, "window"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(windowProgramFor(c.asked, c.answers, c.built), c.program)
+        << static_cast<int>(c.asked) << c.answers << c.built.x11 << c.built.wayland;
+  }
+}
+
 TEST(CommandLine, HelpAndVersionGoBeforeConflictsButNotBeforeMalformedArguments) {
   EXPECT_EQ(parse({"--terminal", "--scale", "2", "--help"}).error, "");
   EXPECT_EQ(parse({"--julian", "--version"}).error, "");
@@ -458,7 +500,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndKeyAndVersionItsName) {
        {"--scale N",      "--fullscreen", "--terminal", "-h, --help", "--version", "-J, --julian", "--today",
         "MONTH YEAR",     "-1 ",          "-3 ",        "-A N",       "-B N",      "-y ",          "--columns N",
         "--color[=WHEN]", "-- -3",        "-m MONTH",   "-w ",        "-e ",       "-o ",          "--easter",
-        "-H YYYY-MM-DD",  "--colour"}) {
+        "-H YYYY-MM-DD",  "--colour",     "--wayland",  "--x11"}) {
     EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
   }
   for (const char* keys : {"Ctrl+Insert", "Ctrl+Shift+C", "Shift+Insert", "Ctrl+Shift+V", "Ctrl+Plus", "Ctrl+Minus",

@@ -10,7 +10,8 @@ import tempfile
 import time
 
 from expected_screens import pad
-from screen_decoder import CELL_HEIGHT, CELL_WIDTH, Font, NotPlaced, decode, decode_cells, placement
+from screen_decoder import (CELL_HEIGHT, CELL_WIDTH, Font, NotPlaced, decode, decode_cell_rows, decode_cells, placement,
+                            read_xwd)
 from x_server import XServer
 
 PROGRAM = os.environ.get("CALENDAR_PROGRAM", "perpetual-calendar")
@@ -48,7 +49,32 @@ ANY_CURSOR = "any"
 CURSOR_LOOK_SECONDS = 1.2
 
 
-class CalendarWindow:
+class ProgramRun:
+    """The end of a run of the program started as `self.process` in a session
+    of its own, its output going to `self.output_file`: for the X11 window
+    and the Wayland window alike."""
+
+    def wait_for_exit(self):
+        """The exit status, once the process has ended and its window is gone."""
+        try:
+            self.process.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise AssertionError("the program did not end")
+        self.output_file.seek(0)
+        self.output = self.output_file.read()
+        self.output_file.close()
+        return self.process.returncode
+
+    def kill(self):
+        """Ends the program and anything it may have started."""
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        self.output_file.close()
+
+
+class CalendarWindow(ProgramRun):
     """One run of the program on `x`."""
 
     def __init__(self, x: XServer, env=None, args=(), user=None, program=PROGRAM, focus=True):
@@ -124,7 +150,7 @@ class CalendarWindow:
         return hex(int(self.x.tool("xdotool", "getwindowfocus").stdout))
 
     def read_box(self, box):
-        return ReportBoxView(self.x.tool("xwd", "-id", box, "-silent").stdout, self.box_scale)
+        return ReportBoxView(read_xwd(self.x.tool("xwd", "-id", box, "-silent").stdout), self.box_scale)
 
     def wait_for_box(self, title, text, buttons):
         """Waits until this run shows a report box with this title, these lines
@@ -227,28 +253,6 @@ class CalendarWindow:
             captures += 1
         return True
 
-    # --- the end -----------------------------------------------------------
-
-    def wait_for_exit(self):
-        """The exit status, once the process has ended and its window is gone."""
-        try:
-            self.process.wait(timeout=WAIT_SECONDS)
-        except subprocess.TimeoutExpired:
-            self.kill()
-            raise AssertionError("the program did not end")
-        self.output_file.seek(0)
-        self.output = self.output_file.read()
-        self.output_file.close()
-        return self.process.returncode
-
-    def kill(self):
-        """Ends the program and anything it may have started."""
-        if self.process.poll() is None:
-            os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait()
-        self.output_file.close()
-
-
 class ReportBoxView:
     """A report box read back from its pixels, cell by cell: the title in the
     top line of its frame, the lines of text inside it, and the buttons on
@@ -256,9 +260,10 @@ class ReportBoxView:
 
     BUTTONS = ("[ Yes ]", "[ No ]", "[ OK ]")
 
-    def __init__(self, dump, scale=1):
-        self.lines = decode_cells(dump, FONT, scale=scale).lines
-        self.inverted_lines = decode_cells(dump, FONT, inverted=True, scale=scale).lines
+    def __init__(self, image, scale=1):
+        """`image`: (width, height, rows of 0xRRGGBB) of the box's inside."""
+        self.lines = decode_cell_rows(*image, FONT, scale=scale).lines
+        self.inverted_lines = decode_cell_rows(*image, FONT, inverted=True, scale=scale).lines
         top, bottom, inside = self.lines[0], self.lines[-1], self.lines[1:-1]
         self.framed = (top[0] + top[-1] + bottom[0] + bottom[-1] == "┌┐└┘" and set(bottom[1:-1]) == {"─"}
                        and all(line[0] + line[-1] == "││" for line in inside))

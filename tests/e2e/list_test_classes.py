@@ -3,8 +3,8 @@
 folder given as its argument), one per line as module.Class, so that CMake
 registers one ctest for each and no test can be left out. After the name come
 the front ends that the class drives, from its FRONT_ENDS attribute (x11,
-terminal; none for printing): CMake registers it only in a build that has
-them, labelled with each. Fails, printing why, when a file cannot be
+wayland, terminal; none for printing): CMake registers it only in a build that
+has them, labelled with each. Fails, printing why, when a file cannot be
 loaded."""
 
 import pathlib

@@ -209,7 +209,11 @@ def decode_cells(xwd_data, font, covered=frozenset(), inverted=False, scale=1):
     """Decodes a capture of any window that is a whole number of cells wide
     and high at this scale. `inverted` reads black glyphs on light grey
     instead."""
-    width, height, rows = read_xwd(xwd_data)
+    return decode_cell_rows(*read_xwd(xwd_data), font, covered, inverted, scale)
+
+
+def decode_cell_rows(width, height, rows, font, covered=frozenset(), inverted=False, scale=1):
+    """decode_cells for a capture already read into rows of 0xRRGGBB pixels."""
     if width % (CELL_WIDTH * scale) or height % (CELL_HEIGHT * scale):
         raise NotPlaced(f"window is {width}x{height}, not a whole number of cells at scale {scale}")
     return _decode_pixels(width // scale, height // scale, _blocks(rows, scale), font, covered, inverted)

@@ -34,6 +34,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
   ./usr/bin/perpetual-calendar
   ./usr/libexec/perpetual-calendar/window
+  ./usr/libexec/perpetual-calendar/wayland
   ./usr/libexec/perpetual-calendar/terminal
   ./usr/share/applications/perpetual-calendar.desktop
   ./usr/share/man/man1/perpetual-calendar.1.gz
@@ -49,11 +50,13 @@ for path in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libx11-6 libc6; do
+for library in libx11-6 libwayland-client0 libxkbcommon0 libc6; do
   [[ $depends == *"$library "* || $depends == *"$library" || $depends == *"$library,"* ]] \
     || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *libsdl* ]] || fail "Depends names a game library the window does without: $depends"
+[[ $depends != *libdecor* && $(dpkg-deb -f "$deb" Recommends) == *libdecor-0-0* ]] \
+  || fail "libdecor, loaded only where it is needed, is not a Recommends alone: $depends"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -67,6 +70,10 @@ version=$("$unpacked/usr/bin/perpetual-calendar" --version)
 # without a terminal.
 terminal=$("$unpacked/usr/bin/perpetual-calendar" --terminal </dev/null 2>&1 >/dev/null || true)
 [[ $terminal == *"needs a terminal"* ]] || fail "the packaged program does not start its front ends: '$terminal'"
+# The Wayland window's program loads nothing of X11.
+needed=$(readelf -d "$unpacked/usr/libexec/perpetual-calendar/wayland" | grep NEEDED)
+[[ $needed == *libwayland-client* && $needed != *libX11* ]] \
+  || fail "the Wayland program's libraries: $needed"
 grep -qx 'Icon=perpetual-calendar' "$unpacked/usr/share/applications/perpetual-calendar.desktop" \
   || fail "the desktop entry names no icon of the package"
 zcat "$unpacked/usr/share/man/man1/perpetual-calendar.1.gz" | grep -q 'Ctrl+Shift+V' \

@@ -64,4 +64,33 @@ TEST(Utf8OfSelectionText, LeavesUtf8AsItIs) {
   EXPECT_EQ(utf8OfSelectionText(text, Utf8), text);
 }
 
+// A window's title is written as STRING without Xlib's conversion only
+// where the bytes are the same in both: printable ASCII. Anything else, a
+// control or a character beyond ASCII (which STRING would hold in other
+// bytes), goes through the conversion.
+TEST(IsStringAsItIs, TakesPrintableAsciiAlone) {
+  struct Case {
+    std::string text;
+    bool asItIs;
+  };
+  const Case cases[] = {
+      {"Untitled", true},
+      {"Unhandled Error #9", true},
+      {" ~", true},
+      {"", true},
+      {"tab\there", false},
+      {"line\n", false},
+      {"delete\x7F", false},
+      {"escape\x1B", false},
+      {"caf\u00E9", false},
+      {"\u20AC", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isStringAsItIs(c.text), c.asItIs) << c.text;
+    if (c.asItIs) {
+      EXPECT_EQ(latin1OfUtf8(c.text), c.text) << c.text;
+    }
+  }
+}
+
 }  // namespace

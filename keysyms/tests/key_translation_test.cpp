@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11/key_translation.h"
+#include "keysyms/key_translation.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

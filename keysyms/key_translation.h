@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's key presses as the key rule takes them (host/key_rule.h):
+// A window's key presses as the key rule takes them (host/key_rule.h):
 // X keysyms, the protocol's numbers (<X11/keysym.h>), to the program's
-// neutral key press. Pure: no display; the press arrives whole, with the
-// modifiers the X server recorded at that very moment and the text the
-// input method made of it, so no later event has to be matched with it.
+// neutral key press, for the X11 window (Xlib's keysyms) and the Wayland
+// window (xkbcommon's, the same numbers). Pure: no display; the press
+// arrives whole, with the modifiers recorded at that very moment (by the X
+// server, or the xkb state) and the text the input method or compose table
+// made of it, so no later event has to be matched with it.
 //
 // Each press has two symbols: the one it looked up (Shift, NumLock and the
 // layout's levels applied: Shift+Tab is ISO_Left_Tab, the keypad's 7 is KP_7

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// How the window opens, as the command line asks.
+// How a window of the calendar opens, as the command line asks: the X11
+// window and the Wayland window alike.
 
 struct WindowOptions {
   int scale = 1;  // a whole multiple of 640x400
