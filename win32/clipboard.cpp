@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "screen/clipboard_text.h"
 #include "os/windows_text.h"
+#include "screen/clipboard_text.h"
 
 namespace {
 

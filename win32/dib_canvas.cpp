@@ -27,9 +27,8 @@ void DibCanvas::put() {
   info.bmiHeader.biCompression = BI_RGB;
   HDC dc = GetDC(window_);
   if (dc == nullptr) return;
-  SetDIBitsToDevice(dc, strip_.left, strip_.top, static_cast<DWORD>(strip_.width),
-                    static_cast<DWORD>(strip_.height), 0, 0, 0, static_cast<UINT>(strip_.height), strip_.pixels,
-                    &info, DIB_RGB_COLORS);
+  SetDIBitsToDevice(dc, strip_.left, strip_.top, static_cast<DWORD>(strip_.width), static_cast<DWORD>(strip_.height), 0,
+                    0, 0, static_cast<UINT>(strip_.height), strip_.pixels, &info, DIB_RGB_COLORS);
   ReleaseDC(window_, dc);
 }
 

@@ -96,8 +96,7 @@ std::optional<ReportAnswer> showReportBox(HWND owner, const ReportRequest& reque
   up.activation = SetWindowsHookExW(WH_CBT, watchActivation, nullptr, thread);
   up.keys = SetWindowsHookExW(WH_MSGFILTER, filterBoxMessage, nullptr, thread);
   const UINT style = (yesNo ? MB_YESNO : MB_OK) | MB_DEFBUTTON1 | MB_APPLMODAL | MB_TOPMOST | MB_SETFOREGROUND;
-  const int result =
-      MessageBoxW(owner, text.c_str(), title.c_str(), style);
+  const int result = MessageBoxW(owner, text.c_str(), title.c_str(), style);
   if (up.keys != nullptr) UnhookWindowsHookEx(up.keys);
   if (up.activation != nullptr) UnhookWindowsHookEx(up.activation);
   up = BoxUp{};

@@ -43,7 +43,12 @@ FrameExtents frameOfStyle(DWORD style) {
   return {-rect.left, rect.right, -rect.top, rect.bottom};
 }
 
+ScreenRect outerOf(const ScreenRect& inside, const FrameExtents& frame) {
+  return {inside.x - frame.left, inside.y - frame.top, inside.width + frame.left + frame.right,
+          inside.height + frame.top + frame.bottom};
+}
+
 void moveInside(HWND window, const ScreenRect& inside, const FrameExtents& frame) {
-  SetWindowPos(window, nullptr, inside.x - frame.left, inside.y - frame.top, inside.width + frame.left + frame.right,
-               inside.height + frame.top + frame.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect outer = outerOf(inside, frame);
+  SetWindowPos(window, nullptr, outer.x, outer.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

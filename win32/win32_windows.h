@@ -27,5 +27,8 @@ FrameExtents frameOf(HWND window);
 // The frame a window of `style` gets from Windows, before it exists.
 FrameExtents frameOfStyle(DWORD style);
 
+// The window's rectangle, frame included, whose client area is `inside`.
+ScreenRect outerOf(const ScreenRect& inside, const FrameExtents& frame);
+
 // Moves and sizes the window so that its client area is `inside`.
 void moveInside(HWND window, const ScreenRect& inside, const FrameExtents& frame);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "os/windows_text.h"
 #include "win32/report_box.h"
 #include "win32/window_keyboard.h"
 
@@ -38,6 +39,7 @@ void WindowLoop::run(int show) {
   host_.start();
   for (;;) {
     takeMessages();
+    sizing_.keepPlacement();
     if (sizing_.applyPending(painter_.width(), painter_.height())) drawDue_ = true;
     clipboard_.serve(host_.screen());
     host_.passTime();
@@ -138,6 +140,13 @@ LRESULT WindowLoop::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case BoxTakesKeyboard:
       if (HWND box = reportBoxUp()) SetForegroundWindow(box);
       return 0;
+    case WM_CHAR: {
+      // A character that came without a key press of its own (an input
+      // method's): typed as its text, as the rule types any press's.
+      const std::string text = utf8FromWide(std::wstring(1, static_cast<wchar_t>(wParam)));
+      host_.press(translateKeyPress(VirtualKeyPress{.text = text}), false);
+      return 0;
+    }
     case WM_SYSCOMMAND:
       // Alt opens no menu: the keys are the calendar's.
       if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
@@ -146,8 +155,7 @@ LRESULT WindowLoop::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The screen stays at its size in device pixels, where Windows
       // suggests the window goes.
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_CLOSE:

@@ -50,18 +50,22 @@ int runInWindow(int scale, bool fullscreen) {
   const int fitting = fittingScale(scale, usable, frame);
   const ScreenRect inside =
       centredInside(usable, ScreenPixelWidth * fitting, ScreenPixelHeight * fitting, frame, usable);
-  HWND window = CreateWindowExW(0, ClassName, L"Untitled", WindowedStyle, inside.x - frame.left, inside.y - frame.top,
-                                inside.width + frame.left + frame.right, inside.height + frame.top + frame.bottom,
+  const ScreenRect outer = outerOf(inside, frame);
+  HWND window = CreateWindowExW(0, ClassName, L"Untitled", WindowedStyle, outer.x, outer.y, outer.width, outer.height,
                                 nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   // Where Windows gave the frame another size than it said, the client
   // area is made the scale's.
   const FrameExtents made = frameOf(window);
-  if (const std::optional<ScreenRect> now = insideOf(window); now && (now->width != inside.width || now->height != inside.height)) {
+  if (const std::optional<ScreenRect> now = insideOf(window);
+      now && (now->width != inside.width || now->height != inside.height)) {
     moveInside(window, inside, made);
   }
   WindowSizing sizing(window, fitting);
-  if (fullscreen) sizing.toggleFullscreen();
+  // Fullscreen in the loop's first turn, once the window is shown at its
+  // scale: the place it comes back to is then one it had, for Windows and
+  // for a window manager alike.
+  if (fullscreen) sizing.request(WindowCommand::ToggleFullscreen);
   const std::optional<ScreenRect> shown = insideOf(window);
   WindowLoop loop(window, shown ? shown->width : inside.width, shown ? shown->height : inside.height, sizing);
   loop.run(fullscreen ? SW_SHOWNORMAL : startingShow());

@@ -8,6 +8,9 @@
 // monitor, and back where it stood. The commands come while the loop takes
 // the window's messages; the loop applies them once it has taken them all.
 
+#include <chrono>
+#include <optional>
+
 #include "desktop/scale_steps.h"
 #include "desktop/window_placement.h"
 #include "host/window_command.h"
@@ -26,6 +29,11 @@ class WindowSizing final : SizedWindow {
   bool applyPending(int width, int height);
   // Makes the window fullscreen, or windowed again as it was before.
   void toggleFullscreen() override;
+  // For a moment after a change of fullscreen, puts the window back where
+  // the change put it when something else moved it: a window manager may
+  // place a window anew while it redecorates it (wine maps a window again
+  // when its frame comes or goes), after the program's own move.
+  void keepPlacement();
 
  private:
   bool fullscreen() const override { return fullscreen_; }
@@ -38,6 +46,13 @@ class WindowSizing final : SizedWindow {
   SizeCommandQueue pending_;
   SizeSteps steps_;
   bool fullscreen_ = false;
+  void keep(const ScreenRect& outer);
+  // Gives the window this rectangle, frame included, under the style just set.
+  void placeWithStyle(const ScreenRect& outer);
+
   ScreenRect windowed_{};  // the client area before fullscreen
   bool wasMaximised_ = false;
+  std::optional<ScreenRect> kept_;  // the window's rectangle, frame included, as the last toggle made it
+  std::chrono::steady_clock::time_point keptUntil_{};
+  int replacements_ = 0;
 };

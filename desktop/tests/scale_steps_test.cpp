@@ -145,8 +145,7 @@ TEST(ApplySizeCommands, StepsInARowAreOneResizeGivenBeforeAToggleAndAtTheEnd) {
       {"up, down and the start", {Up, Down, Start}, scale2, large, {"resize 640x400"}, 1},
       {"a step before a toggle is given first", {Up, Toggle}, scale1, large, {"resize 1280x800", "toggle"}, 1},
       {"no step while fullscreen", {Toggle, Up, Down}, scale1, large, {"toggle"}, 0},
-      {"steps after leaving fullscreen", {Toggle, Toggle, Up}, scale1, large, {"toggle", "toggle", "resize 1280x800"},
-       1},
+      {"steps after fullscreen", {Toggle, Toggle, Up}, scale1, large, {"toggle", "toggle", "resize 1280x800"}, 1},
       {"no larger size fits", {Up}, scale1, ScreenSize{700, 450}, {}, 1},
   };
   for (const Case& c : cases) {

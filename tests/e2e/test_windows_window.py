@@ -14,8 +14,9 @@ import subprocess
 import time
 import unittest
 
-from calendar_window import POLL_SECONDS, WAIT_SECONDS
+from calendar_window import FONT, POLL_SECONDS, WAIT_SECONDS, X_PROBE
 from expected_screens import REPORT_TITLE, YEAR_QUESTION, first_month, questions
+from screen_decoder import decode_cells
 from window_checks import MONTH_13, DialogueChecks, StopChecks, WindowHelpers
 from wine_session import WineSession
 from x_server import end_process
@@ -44,6 +45,11 @@ class WineWindowTest(WindowHelpers, unittest.TestCase):
     def assertEndsWithStatus0AndClosesItsWindow(self, program):
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertEqual(program.output.decode(errors="replace"), "", "the program writes nothing")
+        # The X server takes the windows down as it notices the connection
+        # gone, which on a busy machine may come a moment after the exit.
+        deadline = time.monotonic() + WAIT_SECONDS
+        while program.windows_titled("Untitled") and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
         self.assertEqual(program.windows_titled("Untitled"), [])
 
     def wait_for_box(self, program, other_than=()):
@@ -75,6 +81,21 @@ class Dialogue(DialogueChecks, WineWindowTest):
         program = self.start()
         self.assertEqual(self.x.geometry(program.window)[2:], (640, 400))
         program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1, placed=(0, 0, 640, 400))
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_the_cursor_blinks_while_a_question_waits(self):
+        program = self.start()
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7))
+        # The cursor's cell alone, read again and again: lit, then dark, or
+        # the other way round, within two blink phases and a bit.
+        seen = set()
+        deadline = time.monotonic() + 3
+        while seen != {True, False} and time.monotonic() < deadline:
+            cell = self.x.tool(X_PROBE, "capture", program.window, "48", "0", "8", "16").stdout
+            seen.add(decode_cells(cell, FONT, scale=1).cursor is not None)
+            time.sleep(POLL_SECONDS)
+        self.assertEqual(seen, {True, False}, "the cursor's looks seen")
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 
@@ -123,6 +144,21 @@ class Reports(WineWindowTest):
                     program.keys(no)
                 self.assertEndsWithStatus0AndClosesItsWindow(program)
                 self.assertEqual(program.windows_titled(REPORT_TITLE), [])
+
+    def test_repeats_of_a_key_held_as_the_box_comes_up_answer_nothing(self):
+        program = self.start()
+        # The Enter that answers the last question stays down: the X
+        # server repeats it into the box that comes up.
+        program.keys(*MONTH_13[:-1])
+        self.x.tool("xdotool", "keydown", "Return")
+        try:
+            box = self.wait_for_box(program)
+            time.sleep(1.5)  # the server's repeat starts after 660 ms, 25 a second
+        finally:
+            self.x.tool("xdotool", "keyup", "Return")
+        self.assertBoxStaysUp(program, box)
+        program.keys("n")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
 
     def test_closing_the_box_counts_as_no(self):
         program, box = self.open_report()
@@ -265,6 +301,16 @@ class Scaling(WineWindowTest):
         self.wait_for_size(program, 640, 400)
         self.assertEqual(self.x.geometry(program.window), before)
         program.wait_for_screen(["year? 2"], cursor=(1, 8), scale=1)
+        program.keys("ctrl+Pause")
+        self.assertEndsWithStatus0AndClosesItsWindow(program)
+
+    def test_fullscreen_option_opens_the_window_fullscreen(self):
+        program = self.start("--fullscreen")
+        self.wait_for_size(program, 1600, 1000)
+        program.wait_for_screen([YEAR_QUESTION], scale=0, placed=(0, 0, 1600, 1000))
+        program.keys("alt+Return")
+        self.wait_for_size(program, 640, 400)
+        program.wait_for_screen([YEAR_QUESTION], cursor=(1, 7), scale=1)
         program.keys("ctrl+Pause")
         self.assertEndsWithStatus0AndClosesItsWindow(program)
 

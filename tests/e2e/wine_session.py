@@ -6,8 +6,9 @@ Each session has a wine prefix of its own, a copy of the shared one that
 wine.prepare() makes once for the test run, with its own wine server: the
 server's desktop process (explorer.exe) keeps the display it was started
 on and serves the clipboard there, so it must be this session's Xvfb. The
-copy links the prefix's files rather than copying them (wine replaces a
-file it changes, never writes into it), and takes a second.
+copy links the prefix's files rather than copying them, which takes a
+second, but for the registry's files, which wine writes in place where a
+file has more than one link.
 
 Under a window manager wine's windows are managed as on a desktop: a new
 window and a message box get the keyboard, and wine never waits for a
@@ -45,6 +46,12 @@ class WineSession:
             self.manager = WindowManager(self.x)
             self.prefix = tempfile.mkdtemp(prefix="wine-session-", dir=wine.BUILD)
             subprocess.run(["cp", "-al", f"{wine.PREFIX}/.", self.prefix], check=True)
+            # The registry files are copies of their own: wine writes a
+            # file with more than one link in place, which would write
+            # this session's registry into the shared prefix.
+            for registry in pathlib.Path(self.prefix).glob("*.reg"):
+                registry.unlink()
+                shutil.copy2(wine.PREFIX / registry.name, registry)
             self.env = wine.environment(self.x.env)
             self.env["WINEPREFIX"] = self.prefix
             # Started first and kept until close(): otherwise every program
