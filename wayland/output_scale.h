@@ -9,6 +9,8 @@
 
 #include <span>
 
+#include "desktop/screen_placement.h"
+
 int bufferScaleOf(std::span<const int> enteredScales, std::span<const int> allScales);
 
 // Where the compositor tells a surface its preferred scale exactly
@@ -17,3 +19,10 @@ int bufferScaleOf(std::span<const int> enteredScales, std::span<const int> allSc
 // through a viewport: a logical length of `logical` is this many buffer
 // pixels, rounded half away from zero as the protocol has it.
 int fractionalLength(int logical, int scale120);
+
+// A surface's buffer at whole scale `scale` is width x height buffer
+// pixels, both multiples of the scale. `area` of it grown outwards to
+// whole logical pixels (its edges multiples of the scale) and kept inside
+// the buffer: what a subsurface laid over it, placed in logical pixels,
+// covers. Empty where `area` is.
+PixelArea wholeLogicalArea(const PixelArea& area, int scale, int width, int height);

@@ -48,6 +48,8 @@ void global(void* data, wl_registry* registry, uint32_t name, const char* interf
     d.compositor = bind<wl_compositor>(registry, name, wl_compositor_interface, version, 4);
   } else if (is(wl_shm_interface)) {
     d.shm = bind<wl_shm>(registry, name, wl_shm_interface, version, 1);
+  } else if (is(wl_subcompositor_interface)) {
+    d.subcompositor = bind<wl_subcompositor>(registry, name, wl_subcompositor_interface, version, 1);
   } else if (is(xdg_wm_base_interface)) {
     d.shell = bind<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 2);
     xdg_wm_base_add_listener(d.shell, &ShellListener, nullptr);

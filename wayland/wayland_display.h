@@ -2,8 +2,8 @@
 #pragma once
 // The program's one connection to the Wayland compositor and the globals it
 // offers that the window uses: the compositor and shared memory, the
-// shell's toplevels, the seat, server-side decorations, the viewporter and
-// fractional scale where offered, the clipboard's data devices, and the
+// shell's toplevels, the seat, subsurfaces, server-side decorations, the
+// viewporter and fractional scale where offered, the clipboard's data devices, and the
 // outputs with their scales. Taken once, in one round trip (two: the
 // outputs' scales come after they are bound).
 
@@ -32,6 +32,7 @@ struct WaylandDisplay {
   wl_registry* registry = nullptr;
   wl_compositor* compositor = nullptr;
   wl_shm* shm = nullptr;
+  wl_subcompositor* subcompositor = nullptr;  // null: the cursor is drawn in the window's buffer
   xdg_wm_base* shell = nullptr;
   // The seat's global, bound by the one who listens to it
   // (wayland/wayland_seat.h): its first event comes at once.

@@ -46,6 +46,7 @@ WaylandLoop::WaylandLoop(WaylandDisplay& display, int scale, bool fullscreen, co
       window_(display, "Untitled", nullptr),
       pixels_(display, window_.surface()),
       painter_(pixels_, 0, 0),
+      cursor_(display, window_.surface()),
       host_(leave, CalendarHost::Clock::now, FaceLook{.cursorBlinks = true, .boxOverScreen = false}),
       box_(display, window_, host_),
       seat_(display, *this, locale),
@@ -149,16 +150,40 @@ void WaylandLoop::followWindow() {
 
 void WaylandLoop::draw() {
   if (!window_.configuredOnce()) return;
+  // At a whole buffer scale the cursor is the overlay's; at an exact scale
+  // the subsurface could not stand on the buffer's own pixels.
+  const bool overlaid = cursor_.usable() && !window_.exactScale();
   if (host_.changeCount() != drawnChanges_ || drawDue_) {
     drawnChanges_ = host_.changeCount();
+    if (overlaid) {
+      paintOverlaid(host_.screen());
+    } else {
+      painter_.paint(host_.screen(), host_.cursorLit());
+    }
     drawDue_ = false;
-    painter_.paint(host_.screen(), host_.cursorLit());
   }
+  // The overlay's changes wait for the window's commit.
+  const bool overlayWaits = cursor_.show(overlaid && host_.cursorLit() && cursorIsOnScreen(host_.screen()));
   // A configure that changed nothing to draw (the window focused, say) is
   // still answered by a commit, which applies it: the compositor may wait
   // for that.
-  if (!pixels_.show(bufferScale_, false) && configureTaken_) wl_surface_commit(window_.surface());
+  if (!pixels_.show(bufferScale_, false) && (configureTaken_ || overlayWaits)) wl_surface_commit(window_.surface());
   configureTaken_ = false;
+}
+
+void WaylandLoop::paintOverlaid(const TextScreen& screen) {
+  // A blink changes nothing of either: the window's frame stays as it is.
+  if (!drawDue_ && screen == overlaidScreen_) return;
+  overlaidScreen_ = screen;
+  if (cursorIsOnScreen(screen)) {
+    const CellPlace cell{screen.cursorRow, screen.cursorColumn};
+    painter_.paint(screen, cell);
+    const PixelArea around =
+        wholeLogicalArea(areaOfCells(painter_.placement(), CellArea{cell.row, cell.row, cell.column, cell.column}),
+                         bufferScale_, painter_.width(), painter_.height());
+    if (around.width > 0) cursor_.take(pixels_.strip(around.x, around.y, around.width, around.height), bufferScale_);
+  }
+  painter_.paint(screen, CellPlace{});
 }
 
 void WaylandLoop::followReport() {

@@ -4,7 +4,8 @@
 // turn it dispatches what the compositor sent (keys go to the host as they
 // come), takes the stop signals, the keys that repeat, the compositor's
 // configures and the size commands, lets the calendar run on, paints what
-// changed and shows it (wayland/shm_surface.h), copies and pastes; then it
+// changed and shows it (wayland/shm_surface.h), the cursor's blink as a
+// subsurface's restack (wayland/cursor_overlay.h), copies and pastes; then it
 // sleeps in ppoll() on the Wayland connection, the signals and a paste's
 // pipe until one of them has something or the next deadline (the cursor's
 // blink, the end of a pause, a repeat, a silent paste's end) comes. It
@@ -19,6 +20,7 @@
 #include "desktop/screen_painter.h"
 #include "host/calendar_host.h"
 #include "wayland/clipboard.h"
+#include "wayland/cursor_overlay.h"
 #include "wayland/report_box.h"
 #include "wayland/shm_surface.h"
 #include "wayland/toplevel_window.h"
@@ -48,6 +50,9 @@ class WaylandLoop final : public SeatListener {
   void followWindow();
   void applyCommands();
   void draw();
+  // Paints the screen without the cursor, and the cursor's cell lit for the
+  // overlay (wayland/cursor_overlay.h).
+  void paintOverlaid(const TextScreen& screen);
   void followReport();
   void wait();
 
@@ -56,6 +61,8 @@ class WaylandLoop final : public SeatListener {
   Toplevel window_;
   ShmSurface pixels_;
   ScreenPainter painter_;
+  CursorOverlay cursor_;
+  TextScreen overlaidScreen_;  // the screen whose cursor the overlay holds
   CalendarHost host_;
   WaylandReportBox box_;
   WaylandSeat seat_;

@@ -31,6 +31,13 @@ def answers(*texts):
     return arguments
 
 
+def wake_ups(pid):
+    """The context switches of the process so far: each is a wake-up."""
+    with open(f"/proc/{pid}/status") as status:
+        fields = dict(line.split(":", 1) for line in status)
+    return int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"])
+
+
 class WaylandWindowTest(unittest.TestCase):
     """One sway at scale 1 for the class; a run of the program each test."""
 
@@ -53,6 +60,23 @@ class WaylandWindowTest(unittest.TestCase):
         self.addCleanup(program.kill)
         return program
 
+    def assertBlinksWakingForTheBlinkAlone(self, program):
+        """The year question's cursor is seen lit and dark, and over a few
+        quiet seconds the process wakes twice a second, for its blink, and
+        no more: a blink that sent a new buffer would wake it again for the
+        compositor's release of the one before."""
+        program.wait_for_screen([YEAR_QUESTION])
+        seen = set()
+        deadline = time.monotonic() + 3
+        while seen != {(1, 7), None} and time.monotonic() < deadline:
+            seen.add(program.capture().cursor)
+        self.assertEqual(seen, {(1, 7), None}, "the cursor's looks seen")
+        time.sleep(1)
+        seconds = 4
+        before = wake_ups(program.process.pid)
+        time.sleep(seconds)
+        self.assertLessEqual(wake_ups(program.process.pid) - before, 2 * seconds + 2)
+
     def assertEndsWithStatus0(self, program):
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertEqual(program.output.decode(errors="replace"), "", "the program writes nothing but its screen")
@@ -66,6 +90,9 @@ class WindowOnWayland(WaylandWindowTest):
         self.assertEqual((window["title"], window["app_id"], window["shell"]), (TITLE, APP_ID, "xdg_shell"))
         self.assertEqual(window["rect"][2:], (640, 400))
         program.wait_for_screen([YEAR_QUESTION], scale=1)
+
+    def test_the_cursor_blinks_and_wakes_the_program_for_the_blink_alone(self):
+        self.assertBlinksWakingForTheBlinkAlone(self.start())
 
     def test_months_are_asked_shown_and_stepped_as_on_x11(self):
         program = self.start()
@@ -328,6 +355,9 @@ class WindowOnWaylandAtScale2(WaylandWindowTest):
         self.sway.command(f"[pid={program.process.pid}] resize set 960 600")
         screen = program.wait_for_screen(first_month(2024, 11), scale=3)
         self.assertEqual(screen.placed, (0, 0, 1920, 1200))
+
+    def test_the_cursor_blinks_at_scale_2_and_wakes_the_program_for_the_blink_alone(self):
+        self.assertBlinksWakingForTheBlinkAlone(self.start())
 
 
 if __name__ == "__main__":
