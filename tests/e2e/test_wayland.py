@@ -32,10 +32,12 @@ def answers(*texts):
 
 
 def wake_ups(pid):
-    """The context switches of the process so far: each is a wake-up."""
+    """The times the process has gone to sleep so far (its voluntary context
+    switches): each sleep ends in a wake-up. Its involuntary switches are the
+    scheduler's preemptions by other work on the machine, not wake-ups."""
     with open(f"/proc/{pid}/status") as status:
         fields = dict(line.split(":", 1) for line in status)
-    return int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"])
+    return int(fields["voluntary_ctxt_switches"])
 
 
 class WaylandWindowTest(unittest.TestCase):
