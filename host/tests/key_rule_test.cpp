@@ -6,6 +6,7 @@
 // tested beside it (x11/tests/, terminal/tests/, web/tests/).
 
 #include "host/key_rule.h"
+#include "host/tests/modifier_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@
 
 namespace {
 
-constexpr KeyModifiers None{};
-constexpr KeyModifiers Shift{.shift = true};
-constexpr KeyModifiers Ctrl{.ctrl = true};
-constexpr KeyModifiers CtrlShift{.shift = true, .ctrl = true};
-constexpr KeyModifiers Alt{.alt = true};
-constexpr KeyModifiers AltGraph{.altGraph = true};
-constexpr KeyModifiers CtrlAltGraph{.ctrl = true, .altGraph = true};
+using namespace modifier_sets;
 
 constexpr Key Extended = extendedKey();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "keysyms/key_translation.h"
+#include "host/tests/modifier_sets.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@
 
 namespace {
 
-constexpr KeyModifiers None{};
-constexpr KeyModifiers Shift{.shift = true};
-constexpr KeyModifiers Ctrl{.ctrl = true};
-constexpr KeyModifiers CtrlShift{.shift = true, .ctrl = true};
-constexpr KeyModifiers Alt{.alt = true};
-constexpr KeyModifiers NumLock{.numLock = true};
+using namespace modifier_sets;
 
 constexpr Key Extended = extendedKey();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "web/browser_keys.h"
+#include "host/tests/modifier_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,7 @@
 
 namespace {
 
-constexpr KeyModifiers None{};
-constexpr KeyModifiers Shift{true, false, false, false, false};
-constexpr KeyModifiers Ctrl{false, true, false, false, false};
-constexpr KeyModifiers Alt{false, false, true, false, false};
-constexpr KeyModifiers CtrlShift{true, true, false, false, false};
-constexpr KeyModifiers CtrlAlt{false, true, true, false, false};
-constexpr KeyModifiers AltGraph{false, false, false, true, false};
-constexpr KeyModifiers Meta{false, false, false, false, true};
+using namespace modifier_sets;
 
 // The one key a keydown types, if any.
 std::optional<Key> typedOf(const KeyOutcome& key) {
